@@ -1,0 +1,11 @@
+#include "uBD.h"
+
+namespace qev {
+
+TBD* BD = nullptr;
+
+TBD::~TBD() {
+  if (BD == this) BD = nullptr;
+}
+
+}  // namespace qev

@@ -1,0 +1,340 @@
+#include "Control.h"
+
+#include <algorithm>
+
+#include "Form.h"
+
+namespace qev {
+
+TControl::TControl(TComponent* owner) : TComponent(owner) {
+  font_.OnChange = [this] { FontChanged(); };
+}
+
+TControl::~TControl() {
+  font_.OnChange = nullptr;
+  if (TWidgetSet* ws = WidgetSet(); ws && ws->GetCapture() == this) ws->SetCapture(nullptr);
+  if (parent_) parent_->RemoveControl(this);
+}
+
+void TControl::SetParent(TWinControl* parent) {
+  if (parent == parent_) return;
+  if (parent_) {
+    Invalidate();
+    parent_->RemoveControl(this);
+  }
+  parent_ = parent;
+  if (parent_) {
+    parent_->InsertControl(this);
+    Invalidate();
+  }
+}
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+  TRect r = Bounds(left, top, width, height);
+  if (r == bounds_) return;
+  Invalidate();
+  bounds_ = r;
+  Invalidate();
+}
+
+void TControl::SetVisible(bool v) {
+  if (v == visible_) return;
+  if (!v) Invalidate();
+  visible_ = v;
+  if (v) Invalidate();
+}
+
+void TControl::SetEnabled(bool v) {
+  if (v == enabled_) return;
+  enabled_ = v;
+  Invalidate();
+}
+
+bool TControl::Showing() const {
+  if (!visible_) return false;
+  return parent_ ? parent_->Showing() : true;
+}
+
+void TControl::SetCaption(const std::string& v) {
+  if (v == caption_) return;
+  caption_ = v;
+  TextChanged();
+}
+
+void TControl::TextChanged() {
+  AdjustSize();
+  Invalidate();
+}
+
+void TControl::FontChanged() {
+  AdjustSize();
+  Invalidate();
+}
+
+TColor TControl::Color() const {
+  if (parentColor_ && parent_) return parent_->Color();
+  return color_;
+}
+
+void TControl::SetColor(TColor c) {
+  parentColor_ = false;
+  if (c == color_) return;
+  color_ = c;
+  Invalidate();
+}
+
+void TControl::SetParentColor(bool v) {
+  if (v == parentColor_) return;
+  parentColor_ = v;
+  Invalidate();
+}
+
+void TControl::Invalidate() {
+  if (TWidgetSet* ws = WidgetSet()) ws->Invalidate(*this, ClientRect());
+}
+
+TCustomForm* TControl::ParentForm() const {
+  const TControl* c = this;
+  while (c->parent_) c = c->parent_;
+  return dynamic_cast<TCustomForm*>(const_cast<TControl*>(c));
+}
+
+bool TControl::MouseCapture() const {
+  TWidgetSet* ws = WidgetSet();
+  return ws && ws->GetCapture() == this;
+}
+
+void TControl::SetMouseCapture(bool v) {
+  TWidgetSet* ws = WidgetSet();
+  if (!ws || v == MouseCapture()) return;
+  ws->SetCapture(v ? this : nullptr);
+}
+
+void TControl::WMMouseMove(TShiftState shift, int x, int y) { MouseMove(shift, x, y); }
+
+void TControl::WMMouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+  if (button == TMouseButton::mbLeft) {
+    if (captureOnPress_) SetMouseCapture(true);
+    pressed_ = true;
+  }
+  MouseDown(button, shift, x, y);
+}
+
+void TControl::WMMouseUp(TMouseButton button, TShiftState shift, int x, int y) {
+  bool wasPressed = pressed_ && button == TMouseButton::mbLeft;
+  if (button == TMouseButton::mbLeft) {
+    pressed_ = false;
+    if (captureOnPress_) SetMouseCapture(false);
+  }
+  MouseUp(button, shift, x, y);
+  if (wasPressed && ClientRect().Contains(x, y) && enabled_) Click();
+}
+
+void TControl::MouseDown(TMouseButton b, TShiftState s, int x, int y) {
+  if (OnMouseDown) OnMouseDown(this, b, s, x, y);
+}
+void TControl::MouseUp(TMouseButton b, TShiftState s, int x, int y) {
+  if (OnMouseUp) OnMouseUp(this, b, s, x, y);
+}
+void TControl::MouseMove(TShiftState s, int x, int y) {
+  if (OnMouseMove) OnMouseMove(this, s, x, y);
+}
+
+void TControl::Click() {
+  if (OnClick) OnClick(this);
+}
+
+// ---- TWinControl
+
+TWinControl::TWinControl(TComponent* owner) : TControl(owner) {}
+
+TWinControl::~TWinControl() {
+  // Owned components go first, while this object is still whole.
+  DestroyComponents();
+  for (TControl* c : controls_)
+    if (auto* w = dynamic_cast<TWinControl*>(c)) w->DestroyHandle();
+  peer_.reset();
+  for (TControl* c : controls_) c->parent_ = nullptr;
+  controls_.clear();
+  tabList_.clear();
+}
+
+void TWinControl::SetParent(TWinControl* parent) {
+  if (parent == Parent()) return;
+  DestroyHandle();
+  TControl::SetParent(parent);
+  if (parent && parent->HandleAllocated()) HandleNeeded();
+}
+
+void TWinControl::InsertControl(TControl* c) {
+  controls_.push_back(c);
+  if (auto* w = dynamic_cast<TWinControl*>(c)) tabList_.push_back(w);
+}
+
+void TWinControl::RemoveControl(TControl* c) {
+  if (hover_ == c) hover_ = nullptr;
+  controls_.erase(std::remove(controls_.begin(), controls_.end(), c), controls_.end());
+  tabList_.erase(std::remove(tabList_.begin(), tabList_.end(), c), tabList_.end());
+}
+
+void TWinControl::SetBounds(int left, int top, int width, int height) {
+  TRect old = BoundsRect();
+  TControl::SetBounds(left, top, width, height);
+  if (peer_ && !(old == BoundsRect())) peer_->BoundsChanged();
+}
+
+void TWinControl::SetVisible(bool v) {
+  if (v == Visible()) return;
+  TControl::SetVisible(v);
+  if (peer_) peer_->VisibleChanged();
+}
+
+void TWinControl::SetEnabled(bool v) {
+  if (v == Enabled()) return;
+  TControl::SetEnabled(v);
+  if (peer_) peer_->EnabledChanged();
+}
+
+void TWinControl::TextChanged() {
+  if (peer_) peer_->TextChanged();
+  TControl::TextChanged();
+}
+
+void TWinControl::StateChanged() {
+  if (peer_) peer_->StateChanged();
+  Invalidate();
+}
+
+int TWinControl::TabOrder() const {
+  if (!Parent()) return -1;
+  const auto& list = Parent()->tabList_;
+  auto it = std::find(list.begin(), list.end(), this);
+  return it == list.end() ? -1 : static_cast<int>(it - list.begin());
+}
+
+void TWinControl::SetTabOrder(int order) {
+  if (!Parent()) return;
+  auto& list = Parent()->tabList_;
+  list.erase(std::remove(list.begin(), list.end(), this), list.end());
+  order = std::clamp(order, 0, static_cast<int>(list.size()));
+  list.insert(list.begin() + order, this);
+}
+
+std::vector<TWinControl*> TWinControl::TabList() const { return tabList_; }
+
+bool TWinControl::CanFocus() const {
+  for (const TControl* c = this; c; c = c->Parent())
+    if (!c->Visible() || !c->Enabled()) return false;
+  return true;
+}
+
+void TWinControl::SetFocus() {
+  if (TWidgetSet* ws = WidgetSet()) ws->SetFocus(this);
+}
+
+bool TWinControl::Focused() const {
+  TWidgetSet* ws = WidgetSet();
+  return ws && ws->FocusedControl() == this;
+}
+
+void TWinControl::HandleNeeded() {
+  if (!peer_) {
+    TWidgetSet* ws = WidgetSet();
+    if (!ws) return;
+    peer_ = ws->CreatePeer(*this);
+  }
+  RealiseChildren();
+}
+
+void TWinControl::RealiseChildren() {
+  for (TControl* c : controls_)
+    if (auto* w = dynamic_cast<TWinControl*>(c)) w->HandleNeeded();
+}
+
+void TWinControl::DestroyHandle() {
+  for (TControl* c : controls_)
+    if (auto* w = dynamic_cast<TWinControl*>(c)) w->DestroyHandle();
+  peer_.reset();
+}
+
+void TWinControl::PaintWindow(TCanvas& canvas) {
+  Paint(canvas);
+  for (TControl* c : controls_) {
+    if (dynamic_cast<TWinControl*>(c) || !c->Visible()) continue;
+    canvas.PushClip(c->BoundsRect());
+    c->Paint(canvas);
+    canvas.PopClip();
+  }
+}
+
+TControl* TWinControl::GraphicChildAt(int x, int y) const {
+  for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
+    TControl* c = *it;
+    if (dynamic_cast<TWinControl*>(c) || !c->Visible()) continue;
+    if (c->BoundsRect().Contains(x, y)) return c;
+  }
+  return nullptr;
+}
+
+namespace {
+TControl* CapturedChild(const TWinControl* self) {
+  TWidgetSet* ws = WidgetSet();
+  TControl* cap = ws ? ws->GetCapture() : nullptr;
+  return cap && cap != self && cap->Parent() == self ? cap : nullptr;
+}
+}  // namespace
+
+void TWinControl::DispatchMouseMove(TShiftState shift, int x, int y) {
+  if (TControl* cap = CapturedChild(this)) {
+    cap->WMMouseMove(shift, x - cap->Left(), y - cap->Top());
+    return;
+  }
+  TControl* target = GraphicChildAt(x, y);
+  if (target != hover_) {
+    if (hover_) hover_->MouseLeave();
+    hover_ = target;
+    if (target) target->MouseEnter();
+  }
+  if (target)
+    target->WMMouseMove(shift, x - target->Left(), y - target->Top());
+  else
+    WMMouseMove(shift, x, y);
+}
+
+void TWinControl::DispatchMouseDown(TMouseButton b, TShiftState shift, int x, int y) {
+  TControl* target = CapturedChild(this);
+  if (!target) target = GraphicChildAt(x, y);
+  if (target && target->Enabled())
+    target->WMMouseDown(b, shift, x - target->Left(), y - target->Top());
+  else if (!target)
+    WMMouseDown(b, shift, x, y);
+}
+
+void TWinControl::DispatchMouseUp(TMouseButton b, TShiftState shift, int x, int y) {
+  TControl* target = CapturedChild(this);
+  if (!target) target = GraphicChildAt(x, y);
+  if (target)
+    target->WMMouseUp(b, shift, x - target->Left(), y - target->Top());
+  else
+    WMMouseUp(b, shift, x, y);
+}
+
+void TWinControl::DispatchMouseLeave() {
+  if (hover_) hover_->MouseLeave();
+  hover_ = nullptr;
+  MouseLeave();
+}
+
+void TWinControl::KeyDown(std::uint16_t& key, TShiftState shift) {
+  if (OnKeyDown) OnKeyDown(this, key, shift);
+}
+
+void TWinControl::DoEnter() {
+  if (OnEnter) OnEnter(this);
+}
+
+void TWinControl::DoExit() {
+  if (OnExit) OnExit(this);
+}
+
+}  // namespace qev

@@ -1,0 +1,184 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Canvas.h"
+#include "Component.h"
+#include "Font.h"
+#include "WidgetSet.h"
+
+namespace qev {
+
+class TWinControl;
+class TCustomForm;
+
+class TControl : public TComponent {
+ public:
+  explicit TControl(TComponent* owner);
+  ~TControl() override;
+
+  TWinControl* Parent() const { return parent_; }
+  virtual void SetParent(TWinControl* parent);
+
+  int Left() const { return bounds_.Left; }
+  int Top() const { return bounds_.Top; }
+  int Width() const { return bounds_.Width(); }
+  int Height() const { return bounds_.Height(); }
+  TRect BoundsRect() const { return bounds_; }
+  TRect ClientRect() const { return {0, 0, Width(), Height()}; }
+  virtual void SetBounds(int left, int top, int width, int height);
+  void SetLeft(int v) { SetBounds(v, Top(), Width(), Height()); }
+  void SetTop(int v) { SetBounds(Left(), v, Width(), Height()); }
+  void SetWidth(int v) { SetBounds(Left(), Top(), v, Height()); }
+  void SetHeight(int v) { SetBounds(Left(), Top(), Width(), v); }
+
+  bool Visible() const { return visible_; }
+  virtual void SetVisible(bool v);
+  bool Enabled() const { return enabled_; }
+  virtual void SetEnabled(bool v);
+  // Visible here and on every parent.
+  bool Showing() const;
+
+  const std::string& Caption() const { return caption_; }
+  void SetCaption(const std::string& v);
+  const std::string& Hint() const { return hint_; }
+  void SetHint(const std::string& v) { hint_ = v; }
+  bool ShowHint() const { return showHint_; }
+  void SetShowHint(bool v) { showHint_ = v; }
+
+  TFont& Font() { return font_; }
+  const TFont& Font() const { return font_; }
+  TColor Color() const;
+  void SetColor(TColor c);
+  bool ParentColor() const { return parentColor_; }
+  void SetParentColor(bool v);
+  TCursor Cursor() const { return cursor_; }
+  void SetCursor(TCursor c) { cursor_ = c; }
+
+  TNotifyEvent OnClick;
+  TMouseEvent OnMouseDown;
+  TMouseEvent OnMouseUp;
+  TMouseMoveEvent OnMouseMove;
+
+  // Marks the control's area for repainting at the next paint cycle.
+  void Invalidate();
+  // The form this control sits on, if any.
+  TCustomForm* ParentForm() const;
+
+  // Pointer input, in the control's own coordinates, as the backend delivers it.
+  virtual void WMMouseMove(TShiftState shift, int x, int y);
+  virtual void WMMouseDown(TMouseButton button, TShiftState shift, int x, int y);
+  virtual void WMMouseUp(TMouseButton button, TShiftState shift, int x, int y);
+  // Mouse entered / left the control (used for hot-tracking pictures).
+  virtual void MouseEnter() {}
+  virtual void MouseLeave() {}
+
+  // Raises OnClick; controls that act on a click override it and call the base.
+  virtual void Click();
+
+  // Draws the control on a canvas in its own coordinates.
+  virtual void Paint(TCanvas& canvas) { (void)canvas; }
+
+  bool MouseCapture() const;
+  void SetMouseCapture(bool v);
+
+ protected:
+  virtual void TextChanged();
+  virtual void FontChanged();
+  virtual void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
+  virtual void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
+  virtual void MouseMove(TShiftState shift, int x, int y);
+  // Controls that size themselves to their content recompute their size here.
+  virtual void AdjustSize() {}
+  // Whether a left press takes the pointer capture until release.
+  bool captureOnPress_ = true;
+
+ private:
+  friend class TWinControl;
+  TWinControl* parent_ = nullptr;
+  TRect bounds_{};
+  bool visible_ = true;
+  bool enabled_ = true;
+  bool showHint_ = false;
+  bool parentColor_ = true;
+  bool pressed_ = false;
+  std::string caption_;
+  std::string hint_;
+  TFont font_;
+  TColor color_ = clBtnFace;
+  TCursor cursor_ = TCursor::crDefault;
+};
+
+// A windowless control: paints on its parent's surface.
+class TGraphicControl : public TControl {
+ public:
+  using TControl::TControl;
+};
+
+class TWinControl : public TControl {
+ public:
+  explicit TWinControl(TComponent* owner);
+  ~TWinControl() override;
+
+  int ControlCount() const { return static_cast<int>(controls_.size()); }
+  TControl* Controls(int i) const { return controls_.at(static_cast<size_t>(i)); }
+
+  void SetParent(TWinControl* parent) override;
+  void SetBounds(int left, int top, int width, int height) override;
+  void SetVisible(bool v) override;
+  void SetEnabled(bool v) override;
+
+  bool TabStop() const { return tabStop_; }
+  void SetTabStop(bool v) { tabStop_ = v; }
+  int TabOrder() const;
+  void SetTabOrder(int order);
+  // Windowed children in tab order.
+  std::vector<TWinControl*> TabList() const;
+
+  bool CanFocus() const;
+  void SetFocus();
+  bool Focused() const;
+
+  TWinPeer* Peer() const { return peer_.get(); }
+  bool HandleAllocated() const { return peer_ != nullptr; }
+  // Creates the native peer of this control and of its windowed children.
+  void HandleNeeded();
+  void DestroyHandle();
+
+  // Backend entry for painting: the control, then its windowless children.
+  void PaintWindow(TCanvas& canvas);
+  // Backend entry for pointer input on this native window; routes to windowless children.
+  void DispatchMouseMove(TShiftState shift, int x, int y);
+  void DispatchMouseDown(TMouseButton button, TShiftState shift, int x, int y);
+  void DispatchMouseUp(TMouseButton button, TShiftState shift, int x, int y);
+  void DispatchMouseLeave();
+  TControl* GraphicChildAt(int x, int y) const;
+
+  TKeyEvent OnKeyDown;
+  TNotifyEvent OnEnter;
+  TNotifyEvent OnExit;
+  // Backend entry: a key reached this control.
+  virtual void KeyDown(std::uint16_t& key, TShiftState shift);
+  virtual void DoEnter();
+  virtual void DoExit();
+
+ protected:
+  void TextChanged() override;
+  // Tells the peer that kind-specific state changed.
+  void StateChanged();
+  void InsertControl(TControl* c);
+  void RemoveControl(TControl* c);
+  friend class TControl;
+
+ private:
+  void RealiseChildren();
+  std::vector<TControl*> controls_;
+  std::vector<TWinControl*> tabList_;
+  std::unique_ptr<TWinPeer> peer_;
+  bool tabStop_ = false;
+  TControl* hover_ = nullptr;
+};
+
+}  // namespace qev

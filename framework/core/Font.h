@@ -1,0 +1,57 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "Types.h"
+
+namespace qev {
+
+enum TFontStyle : unsigned { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
+using TFontStyles = unsigned;
+
+// A font description; owners listen to OnChange to repaint or resize.
+class TFont {
+ public:
+  std::function<void()> OnChange;
+
+  const std::string& Name() const { return name_; }
+  int Height() const { return height_; }
+  TColor Color() const { return color_; }
+  TFontStyles Style() const { return style_; }
+
+  void SetName(const std::string& v) { Set(name_, v); }
+  void SetHeight(int v) { Set(height_, v); }
+  void SetColor(TColor v) { Set(color_, v); }
+  void SetStyle(TFontStyles v) { Set(style_, v); }
+
+  // Copies the description, not the listener.
+  void Assign(const TFont& other) {
+    name_ = other.name_;
+    height_ = other.height_;
+    color_ = other.color_;
+    style_ = other.style_;
+    Changed();
+  }
+  bool SameAs(const TFont& o) const {
+    return name_ == o.name_ && height_ == o.height_ && color_ == o.color_ && style_ == o.style_;
+  }
+
+ private:
+  template <class T>
+  void Set(T& field, const T& v) {
+    if (field == v) return;
+    field = v;
+    Changed();
+  }
+  void Changed() {
+    if (OnChange) OnChange();
+  }
+
+  std::string name_ = "MS Sans Serif";
+  int height_ = -11;
+  TColor color_ = clWindowText;
+  TFontStyles style_ = 0;
+};
+
+}  // namespace qev

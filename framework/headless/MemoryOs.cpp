@@ -1,0 +1,169 @@
+#include "MemoryOs.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace qev::headless {
+
+namespace {
+
+std::string TrimSlash(std::string p) {
+  while (!p.empty() && (p.back() == '\\' || p.back() == '/')) p.pop_back();
+  return p;
+}
+
+class TMemoryKey : public os::TRegistryKey {
+ public:
+  TMemoryKey(std::map<std::string, os::TRegValue>& values, int& open) : values_(values), open_(open) { ++open_; }
+  ~TMemoryKey() override { --open_; }
+  os::TRegValue ReadValue(const std::string& name) override {
+    auto it = values_.find(name);
+    return it == values_.end() ? os::TRegValue{} : it->second;
+  }
+
+ private:
+  std::map<std::string, os::TRegValue>& values_;
+  int& open_;
+};
+
+class TMemoryWriter : public os::TFileWriter {
+ public:
+  TMemoryWriter(TMemoryOs& fs, std::string key) : fs_(fs), key_(std::move(key)) {}
+  void Write(const void* data, std::size_t size) override {
+    auto& bytes = fs_.files[key_];
+    if (fs_.diskSpace >= 0 && static_cast<long long>(bytes.size() + size) > fs_.diskSpace) {
+      auto room = static_cast<std::size_t>(std::max<long long>(0, fs_.diskSpace - static_cast<long long>(bytes.size())));
+      const auto* p = static_cast<const std::uint8_t*>(data);
+      bytes.insert(bytes.end(), p, p + room);
+      throw os::EOSError("There is not enough space on the disk.", 112);
+    }
+    const auto* p = static_cast<const std::uint8_t*>(data);
+    bytes.insert(bytes.end(), p, p + size);
+  }
+  void Flush() override {}
+  void Close() override {}
+
+ private:
+  TMemoryOs& fs_;
+  std::string key_;
+};
+
+}  // namespace
+
+std::string TMemoryOs::Lower(const std::string& s) {
+  std::string out = s;
+  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+
+std::string TMemoryOs::ParentOf(const std::string& path) {
+  auto pos = path.find_last_of("\\/");
+  return pos == std::string::npos ? std::string() : path.substr(0, pos);
+}
+
+void TMemoryOs::AddDirectory(const std::string& path) {
+  std::string p = Lower(TrimSlash(path));
+  while (!p.empty()) {
+    directories.insert(p);
+    p = ParentOf(p);
+  }
+}
+
+void TMemoryOs::AddFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+  AddDirectory(ParentOf(path));
+  files[Lower(path)] = bytes;
+  fileNames[Lower(path)] = path;
+}
+
+bool TMemoryOs::HasFile(const std::string& path) const { return files.count(Lower(path)) > 0; }
+
+std::vector<std::uint8_t> TMemoryOs::FileBytes(const std::string& path) const {
+  auto it = files.find(Lower(path));
+  return it == files.end() ? std::vector<std::uint8_t>{} : it->second;
+}
+
+std::vector<std::string> TMemoryOs::FilesIn(const std::string& folder) const {
+  std::vector<std::string> out;
+  std::string dir = Lower(TrimSlash(folder));
+  for (const auto& [key, name] : fileNames)
+    if (files.count(key) && ParentOf(key) == dir) out.push_back(name.substr(name.find_last_of("\\/") + 1));
+  return out;
+}
+
+std::unique_ptr<os::TRegistryKey> TMemoryOs::OpenCurrentUserKey(const std::string& path) {
+  std::string p = path;
+  if (!p.empty() && p.front() == '\\') p.erase(0, 1);
+  if (unreadableKeys.count(p)) return nullptr;
+  auto it = registry.find(p);
+  if (it == registry.end()) return nullptr;
+  return std::make_unique<TMemoryKey>(it->second, openKeys);
+}
+
+bool TMemoryOs::DirectoryExists(const std::string& path) {
+  return directories.count(Lower(TrimSlash(path))) > 0;
+}
+
+bool TMemoryOs::FileExists(const std::string& path) {
+  if (throwOnFileExists) throw os::EOSError("Access is denied.", 5);
+  return files.count(Lower(path)) > 0;
+}
+
+std::unique_ptr<os::TFileWriter> TMemoryOs::CreateNewFile(const std::string& path) {
+  std::string key = Lower(path);
+  std::string dir = ParentOf(key);
+  if (!directories.count(dir)) throw os::EOSError("The system cannot find the path specified.", 3);
+  if (readOnlyDirs.count(dir)) throw os::EOSError("Access is denied.", 5);
+  if (files.count(key)) throw os::EOSError("The file exists.", 80);
+  files[key] = {};
+  fileNames[key] = path;
+  writeLog.push_back("create " + path);
+  return std::make_unique<TMemoryWriter>(*this, key);
+}
+
+void TMemoryOs::ReplaceFile(const std::string& source, const std::string& target) {
+  std::string s = Lower(source), t = Lower(target);
+  if (!files.count(s)) throw os::EOSError("The system cannot find the file specified.", 2);
+  if (lockedFiles.count(t))
+    throw os::EOSError("The process cannot access the file because it is being used by another process.", 32);
+  if (readOnlyFiles.count(t)) throw os::EOSError("Access is denied.", 5);
+  if (directories.count(t)) throw os::EOSError("Access is denied.", 5);
+  // A rename: the file carries the name given, whatever case the old one had.
+  std::string name = target;
+  files[t] = std::move(files[s]);
+  files.erase(s);
+  fileNames.erase(s);
+  fileNames[t] = name;
+  writeLog.push_back("replace " + source + " -> " + target);
+}
+
+void TMemoryOs::DeleteFile(const std::string& path) {
+  std::string key = Lower(path);
+  files.erase(key);
+  fileNames.erase(key);
+  writeLog.push_back("delete " + path);
+}
+
+std::optional<os::TResourceData> TMemoryOs::FindResource(const std::string& name) {
+  auto it = resources.find(name);
+  if (it == resources.end()) return std::nullopt;
+  return os::TResourceData{it->second.data(), it->second.size()};
+}
+
+os::TWindowHandle TMemoryOs::FindTopLevelWindow(const std::string& className, const std::string& title) {
+  findWindowCalls.push_back(title);
+  for (const auto& w : windows) {
+    if (!className.empty() && w.className != className) continue;
+    if (!title.empty() && w.title != title) continue;
+    return w.handle;
+  }
+  return 0;
+}
+
+void TMemoryOs::ShowWindow(os::TWindowHandle window, os::TShowCommand command) { shows.emplace_back(window, command); }
+
+bool TMemoryOs::StartProcess(const std::string& applicationPath, const std::string& commandLine) {
+  started.push_back({applicationPath, commandLine});
+  return !failStart;
+}
+
+}  // namespace qev::headless

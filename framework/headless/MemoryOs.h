@@ -1,0 +1,81 @@
+// In-memory operating-system services with fault injection, for native tests.
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "../os/OsServices.h"
+
+namespace qev::headless {
+
+class TMemoryOs : public os::TOsServices {
+ public:
+  // Registry of HKEY_CURRENT_USER: key path (without leading backslash) -> value name -> value.
+  std::map<std::string, std::map<std::string, os::TRegValue>> registry;
+  std::set<std::string> unreadableKeys;  // exist but cannot be opened
+  int openKeys = 0;                      // keys opened and not yet released
+
+  // File system; paths compare without regard to letter case, as on Windows.
+  std::map<std::string, std::vector<std::uint8_t>> files;  // key: lower-case path
+  std::map<std::string, std::string> fileNames;            // lower-case -> name as created
+  std::set<std::string> directories;                       // lower-case, without final backslash
+  std::set<std::string> lockedFiles;    // held open without sharing by another program
+  std::set<std::string> readOnlyFiles;  // read-only attribute
+  std::set<std::string> readOnlyDirs;   // no file can be created inside
+  // Bytes that fit on the disk for each new file; beyond them a write fails (disk full).
+  long long diskSpace = -1;
+  std::vector<std::string> writeLog;  // "create P", "replace S -> T", "delete P"
+
+  std::map<std::string, std::vector<std::uint8_t>> resources;
+
+  struct Window {
+    os::TWindowHandle handle;
+    std::string className;
+    std::string title;
+  };
+  std::vector<Window> windows;
+  std::vector<std::pair<os::TWindowHandle, os::TShowCommand>> shows;
+  std::vector<os::TWindowHandle> foregrounds;
+  std::vector<std::string> findWindowCalls;  // titles asked for
+
+  struct Start {
+    std::string application;
+    std::string commandLine;
+  };
+  std::vector<Start> started;
+  bool failStart = false;
+  bool throwOnFileExists = false;
+
+  std::string programPath = "C:\\Programa\\qevConfigura_Topdata.exe";
+  std::string systemFolder = "C:\\windows\\system32\\";
+
+  // Helpers for tests.
+  void AddDirectory(const std::string& path);
+  void AddFile(const std::string& path, const std::vector<std::uint8_t>& bytes);
+  bool HasFile(const std::string& path) const;
+  std::vector<std::uint8_t> FileBytes(const std::string& path) const;
+  // Names of the files directly inside a folder (folder text with its final backslash).
+  std::vector<std::string> FilesIn(const std::string& folder) const;
+
+  std::unique_ptr<os::TRegistryKey> OpenCurrentUserKey(const std::string& path) override;
+  bool DirectoryExists(const std::string& path) override;
+  bool FileExists(const std::string& path) override;
+  std::unique_ptr<os::TFileWriter> CreateNewFile(const std::string& path) override;
+  void ReplaceFile(const std::string& source, const std::string& target) override;
+  void DeleteFile(const std::string& path) override;
+  std::optional<os::TResourceData> FindResource(const std::string& name) override;
+  os::TWindowHandle FindTopLevelWindow(const std::string& className, const std::string& title) override;
+  void ShowWindow(os::TWindowHandle window, os::TShowCommand command) override;
+  void SetForegroundWindow(os::TWindowHandle window) override { foregrounds.push_back(window); }
+  bool StartProcess(const std::string& applicationPath, const std::string& commandLine) override;
+  std::string ProgramPath() override { return programPath; }
+  std::string SystemFolder() override { return systemFolder; }
+  std::uint32_t ProcessId() override { return 4242; }
+
+  static std::string Lower(const std::string& s);
+  static std::string ParentOf(const std::string& path);
+};
+
+}  // namespace qev::headless

@@ -1,0 +1,97 @@
+// The services the program asks of the operating system, behind one interface so that the
+// program's rules run against in-memory services in native tests and the real ones on Windows.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "../core/Exception.h"
+
+namespace qev::os {
+
+// An operating-system call failed; SystemText is the system's own description of the cause.
+class EOSError : public Exception {
+ public:
+  EOSError(const std::string& systemText, std::uint32_t code)
+      : Exception(systemText), SystemText(systemText), Code(code) {}
+  std::string SystemText;
+  std::uint32_t Code;
+};
+
+enum class TRegValueType { Missing, String, ExpandString, Other };
+
+struct TRegValue {
+  TRegValueType Type = TRegValueType::Missing;
+  std::string Text;  // for String and ExpandString, exactly as stored
+};
+
+class TRegistryKey {
+ public:
+  virtual ~TRegistryKey() = default;
+  virtual TRegValue ReadValue(const std::string& name) = 0;
+};
+
+// A file being written; every failure raises EOSError.
+class TFileWriter {
+ public:
+  virtual ~TFileWriter() = default;
+  virtual void Write(const void* data, std::size_t size) = 0;
+  // Puts what was written on the disk.
+  virtual void Flush() = 0;
+  virtual void Close() = 0;
+};
+
+// Bytes of one of the program's own resources, valid as long as the program runs.
+struct TResourceData {
+  const std::uint8_t* Data = nullptr;
+  std::size_t Size = 0;
+};
+
+using TWindowHandle = std::uintptr_t;
+
+enum class TShowCommand { Restore, Show, ShowNormal };
+
+class TOsServices {
+ public:
+  virtual ~TOsServices() = default;
+
+  // HKEY_CURRENT_USER, opened for reading only; null when the key cannot be opened.
+  virtual std::unique_ptr<TRegistryKey> OpenCurrentUserKey(const std::string& path) = 0;
+
+  virtual bool DirectoryExists(const std::string& path) = 0;
+  // True only for a file; a folder of that name does not count.
+  virtual bool FileExists(const std::string& path) = 0;
+  // Creates a new file that must not exist yet, without sharing.
+  virtual std::unique_ptr<TFileWriter> CreateNewFile(const std::string& path) = 0;
+  // Puts source in target's place in one step, on the disk before returning.
+  virtual void ReplaceFile(const std::string& source, const std::string& target) = 0;
+  virtual void DeleteFile(const std::string& path) = 0;
+
+  // A raw-data resource of the program's own executable, by name alone.
+  virtual std::optional<TResourceData> FindResource(const std::string& name) = 0;
+
+  // A top-level window of any class (empty className) with exactly this title, or 0.
+  virtual TWindowHandle FindTopLevelWindow(const std::string& className, const std::string& title) = 0;
+  virtual void ShowWindow(TWindowHandle window, TShowCommand command) = 0;
+  virtual void SetForegroundWindow(TWindowHandle window) = 0;
+
+  // Starts a program as a separate process, shown normally, without waiting for it.
+  // False when the system refused to start it.
+  virtual bool StartProcess(const std::string& applicationPath, const std::string& commandLine) = 0;
+
+  // Full path of the running program's own file.
+  virtual std::string ProgramPath() = 0;
+  // The system folder, with its final delimiter.
+  virtual std::string SystemFolder() = 0;
+  // A number unique to this process, for temporary file names.
+  virtual std::uint32_t ProcessId() = 0;
+};
+
+TOsServices& Os();
+// The services in use; the caller keeps ownership.
+void SetOs(TOsServices* services);
+
+}  // namespace qev::os
