@@ -117,8 +117,13 @@ class TGraphicControl : public TControl {
   using TControl::TControl;
 };
 
+// The native window kind that stands for a windowed control.
+enum class TNativeKind { Custom, Edit, Memo, ComboBox };
+
 class TWinControl : public TControl {
  public:
+  virtual TNativeKind NativeKind() const { return TNativeKind::Custom; }
+
   explicit TWinControl(TComponent* owner);
   ~TWinControl() override;
 

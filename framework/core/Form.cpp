@@ -142,6 +142,12 @@ void TCustomForm::PreviewKeyDown(std::uint16_t& key, TShiftState shift) {
   if (keyPreview_) KeyDown(key, shift);
 }
 
+void TCustomForm::Paint(TCanvas& canvas) {
+  canvas.Brush.Color = Color();
+  canvas.Brush.Style = TBrushStyle::bsSolid;
+  canvas.FillRect({0, 0, ClientWidth(), ClientHeight()});
+}
+
 void TCustomForm::DoShow() {
   if (OnShow) OnShow(this);
 }

@@ -58,6 +58,8 @@ class TCustomForm : public TWinControl {
   void SetVisible(bool v) override;
   void SetBounds(int left, int top, int width, int height) override;
 
+  void Paint(TCanvas& canvas) override;
+
   // Backend entries.
   virtual void CreateParams(TCreateParams& params) { (void)params; }
   // The native window moved; bounds are already current.

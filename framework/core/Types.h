@@ -10,12 +10,12 @@ namespace qev {
 // 0x00BBGGRR, or 0x80000000 | system colour index.
 using TColor = std::uint32_t;
 
-constexpr TColor RGB(int r, int g, int b) {
+constexpr TColor ColorRGB(int r, int g, int b) {
   return static_cast<TColor>((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));
 }
-constexpr int GetRValue(TColor c) { return static_cast<int>(c & 0xFF); }
-constexpr int GetGValue(TColor c) { return static_cast<int>((c >> 8) & 0xFF); }
-constexpr int GetBValue(TColor c) { return static_cast<int>((c >> 16) & 0xFF); }
+constexpr int RedOf(TColor c) { return static_cast<int>(c & 0xFF); }
+constexpr int GreenOf(TColor c) { return static_cast<int>((c >> 8) & 0xFF); }
+constexpr int BlueOf(TColor c) { return static_cast<int>((c >> 16) & 0xFF); }
 
 constexpr TColor clSystemColor = 0x80000000u;
 constexpr bool IsSystemColor(TColor c) { return (c & clSystemColor) != 0; }

@@ -153,10 +153,10 @@ TColor THeadlessWidgetSet::ColorToRGB(TColor c) {
   switch (SystemColorIndex(c)) {
     case 5: return clWhite;                 // window
     case 8: return clBlack;                 // window text
-    case 13: return RGB(0, 120, 215);       // highlight
+    case 13: return ColorRGB(0, 120, 215);       // highlight
     case 14: return clWhite;                // highlight text
-    case 15: return RGB(240, 240, 240);     // button face
-    case 17: return RGB(109, 109, 109);     // grey text
+    case 15: return ColorRGB(240, 240, 240);     // button face
+    case 17: return ColorRGB(109, 109, 109);     // grey text
     default: return clGray;
   }
 }

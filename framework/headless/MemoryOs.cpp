@@ -136,14 +136,14 @@ void TMemoryOs::ReplaceFile(const std::string& source, const std::string& target
   writeLog.push_back("replace " + source + " -> " + target);
 }
 
-void TMemoryOs::DeleteFile(const std::string& path) {
+void TMemoryOs::RemoveFile(const std::string& path) {
   std::string key = Lower(path);
   files.erase(key);
   fileNames.erase(key);
   writeLog.push_back("delete " + path);
 }
 
-std::optional<os::TResourceData> TMemoryOs::FindResource(const std::string& name) {
+std::optional<os::TResourceData> TMemoryOs::FindRawResource(const std::string& name) {
   auto it = resources.find(name);
   if (it == resources.end()) return std::nullopt;
   return os::TResourceData{it->second.data(), it->second.size()};
@@ -159,7 +159,7 @@ os::TWindowHandle TMemoryOs::FindTopLevelWindow(const std::string& className, co
   return 0;
 }
 
-void TMemoryOs::ShowWindow(os::TWindowHandle window, os::TShowCommand command) { shows.emplace_back(window, command); }
+void TMemoryOs::ShowTopLevelWindow(os::TWindowHandle window, os::TShowCommand command) { shows.emplace_back(window, command); }
 
 bool TMemoryOs::StartProcess(const std::string& applicationPath, const std::string& commandLine) {
   started.push_back({applicationPath, commandLine});

@@ -64,11 +64,11 @@ class TMemoryOs : public os::TOsServices {
   bool FileExists(const std::string& path) override;
   std::unique_ptr<os::TFileWriter> CreateNewFile(const std::string& path) override;
   void ReplaceFile(const std::string& source, const std::string& target) override;
-  void DeleteFile(const std::string& path) override;
-  std::optional<os::TResourceData> FindResource(const std::string& name) override;
+  void RemoveFile(const std::string& path) override;
+  std::optional<os::TResourceData> FindRawResource(const std::string& name) override;
   os::TWindowHandle FindTopLevelWindow(const std::string& className, const std::string& title) override;
-  void ShowWindow(os::TWindowHandle window, os::TShowCommand command) override;
-  void SetForegroundWindow(os::TWindowHandle window) override { foregrounds.push_back(window); }
+  void ShowTopLevelWindow(os::TWindowHandle window, os::TShowCommand command) override;
+  void BringToForeground(os::TWindowHandle window) override { foregrounds.push_back(window); }
   bool StartProcess(const std::string& applicationPath, const std::string& commandLine) override;
   std::string ProgramPath() override { return programPath; }
   std::string SystemFolder() override { return systemFolder; }

@@ -68,15 +68,15 @@ class TOsServices {
   virtual std::unique_ptr<TFileWriter> CreateNewFile(const std::string& path) = 0;
   // Puts source in target's place in one step, on the disk before returning.
   virtual void ReplaceFile(const std::string& source, const std::string& target) = 0;
-  virtual void DeleteFile(const std::string& path) = 0;
+  virtual void RemoveFile(const std::string& path) = 0;
 
   // A raw-data resource of the program's own executable, by name alone.
-  virtual std::optional<TResourceData> FindResource(const std::string& name) = 0;
+  virtual std::optional<TResourceData> FindRawResource(const std::string& name) = 0;
 
   // A top-level window of any class (empty className) with exactly this title, or 0.
   virtual TWindowHandle FindTopLevelWindow(const std::string& className, const std::string& title) = 0;
-  virtual void ShowWindow(TWindowHandle window, TShowCommand command) = 0;
-  virtual void SetForegroundWindow(TWindowHandle window) = 0;
+  virtual void ShowTopLevelWindow(TWindowHandle window, TShowCommand command) = 0;
+  virtual void BringToForeground(TWindowHandle window) = 0;
 
   // Starts a program as a separate process, shown normally, without waiting for it.
   // False when the system refused to start it.

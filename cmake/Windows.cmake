@@ -1,0 +1,57 @@
+# The Windows build: the shipped program, its resources, and the tests that run under Wine.
+enable_language(RC)
+
+set(QEV_JPEG_ROOT "" CACHE PATH "Cross-built static libjpeg (made by tools/setup.sh)")
+set(QEV_JPEG_LIB "${QEV_JPEG_ROOT}/lib/libjpeg.a")
+if(NOT EXISTS "${QEV_JPEG_LIB}")
+  message(FATAL_ERROR "libjpeg for Windows not found under QEV_JPEG_ROOT='${QEV_JPEG_ROOT}': run tools/setup.sh")
+endif()
+add_library(qev_jpeg STATIC IMPORTED)
+set_target_properties(qev_jpeg PROPERTIES IMPORTED_LOCATION "${QEV_JPEG_LIB}"
+  INTERFACE_INCLUDE_DIRECTORIES "${QEV_JPEG_ROOT}/include")
+
+file(GLOB QEV_WIN32_SOURCES CONFIGURE_DEPENDS framework/win32/*.cpp)
+add_library(qev_win32 STATIC ${QEV_WIN32_SOURCES})
+target_link_libraries(qev_win32 PUBLIC qev_framework qev_jpeg user32 gdi32 ole32 comctl32)
+target_compile_definitions(qev_win32 PUBLIC UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601)
+target_compile_definitions(qev_framework PUBLIC NOMINMAX)
+
+include(cmake/Payloads.cmake)
+qev_add_payloads(QEV_PAYLOAD_RC QEV_PAYLOAD_DEPS)
+set_source_files_properties(${QEV_PAYLOAD_RC} PROPERTIES OBJECT_DEPENDS "${QEV_PAYLOAD_DEPS}")
+
+add_executable(qevConfigura_Topdata WIN32
+  app/main_win32.cpp
+  ${QEV_PAYLOAD_RC}
+  resources/icon/icon.rc
+  resources/pictures/pictures.rc
+  resources/app.rc)
+set_source_files_properties(resources/app.rc PROPERTIES OBJECT_DEPENDS "${CMAKE_SOURCE_DIR}/resources/app.manifest")
+target_link_libraries(qevConfigura_Topdata PRIVATE qev_program qev_win32)
+target_link_options(qevConfigura_Topdata PRIVATE -s)
+if(QEV_PAYLOAD_TARGETS)
+  add_dependencies(qevConfigura_Topdata ${QEV_PAYLOAD_TARGETS})
+endif()
+
+# Paths as the programs under Wine see them (the Linux root is drive Z:).
+function(qev_wine_path OUT path)
+  string(REPLACE "/" "\\\\" p "${path}")
+  set(${OUT} "Z:${p}" PARENT_SCOPE)
+endfunction()
+
+set(QEV_WINE_DIR "${CMAKE_BINARY_DIR}/wine")
+set(CMAKE_CROSSCOMPILING_EMULATOR "${CMAKE_SOURCE_DIR}/tools/wine-run.sh;${QEV_WINE_DIR}")
+
+add_test(NAME wine.start COMMAND "${CMAKE_SOURCE_DIR}/tools/wine-fixture.sh" start "${QEV_WINE_DIR}")
+set_tests_properties(wine.start PROPERTIES FIXTURES_SETUP wine TIMEOUT 300)
+add_test(NAME wine.stop COMMAND "${CMAKE_SOURCE_DIR}/tools/wine-fixture.sh" stop "${QEV_WINE_DIR}")
+set_tests_properties(wine.stop PROPERTIES FIXTURES_CLEANUP wine TIMEOUT 120)
+
+set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
+set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+add_subdirectory(/usr/src/googletest "${CMAKE_BINARY_DIR}/googletest" EXCLUDE_FROM_ALL)
+
+add_subdirectory(tests/windows)
+add_subdirectory(tests/e2e)
+add_subdirectory(bench)

@@ -1,0 +1,21 @@
+// Kind-specific glue between skinned controls and their native windows: the standard messages
+// that automation tools send, and the state of native edits and lists.
+#pragma once
+
+#include <windows.h>
+
+#include "../core/Control.h"
+
+namespace qev::win32 {
+
+// Answers a standard message (BM_CLICK, PBM_GETPOS ...) sent to a control's window.
+bool AnswerStandardMessage(TWinControl& control, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, LRESULT& result);
+// Puts the control's state into its native window (text, read-only, items, selection, font).
+void SyncToNative(TWinControl& control, HWND hwnd);
+// A native child reported a change (WM_COMMAND notification code).
+void NativeNotification(TWinControl& control, HWND hwnd, UINT code);
+// Owner-drawn items of native lists.
+bool DrawNativeItem(TWinControl& control, const DRAWITEMSTRUCT& dis);
+bool MeasureNativeItem(TWinControl& control, MEASUREITEMSTRUCT& mis);
+
+}  // namespace qev::win32

@@ -1,0 +1,163 @@
+#include "Win32Os.h"
+
+#include <vector>
+
+#include "Handles.h"
+#include "Text.h"
+
+namespace qev::win32 {
+
+std::string SysErrorMessage(DWORD code) {
+  wchar_t* buffer = nullptr;
+  DWORD n = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                           nullptr, code, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
+  std::wstring text = n && buffer ? std::wstring(buffer, n) : std::wstring();
+  if (buffer) LocalFree(buffer);
+  while (!text.empty() && (text.back() <= L' ' || text.back() == L'.')) text.pop_back();
+  if (text.empty()) return "System Error.  Code: " + std::to_string(code);
+  return Narrow(text);
+}
+
+namespace {
+
+[[noreturn]] void ThrowLastError() {
+  DWORD code = GetLastError();
+  throw os::EOSError(SysErrorMessage(code), code);
+}
+
+class TWin32Key : public os::TRegistryKey {
+ public:
+  explicit TWin32Key(HKEY key) : key_(key) {}
+  os::TRegValue ReadValue(const std::string& name) override {
+    std::wstring wname = Widen(name);
+    DWORD type = 0, size = 0;
+    LONG rc = RegQueryValueExW(key_.get(), wname.c_str(), nullptr, &type, nullptr, &size);
+    if (rc != ERROR_SUCCESS) return {};
+    if (type != REG_SZ && type != REG_EXPAND_SZ) return {os::TRegValueType::Other, {}};
+    std::vector<wchar_t> data(size / sizeof(wchar_t) + 1, L'\0');
+    rc = RegQueryValueExW(key_.get(), wname.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(data.data()), &size);
+    if (rc != ERROR_SUCCESS) return {};
+    // The text ends at its first null, as a string reader of the registry takes it.
+    std::wstring text(data.data());
+    return {type == REG_SZ ? os::TRegValueType::String : os::TRegValueType::ExpandString, Narrow(text)};
+  }
+
+ private:
+  TRegKey key_;
+};
+
+class TWin32Writer : public os::TFileWriter {
+ public:
+  explicit TWin32Writer(HANDLE h) : file_(h) {}
+  void Write(const void* data, std::size_t size) override {
+    const auto* p = static_cast<const std::uint8_t*>(data);
+    while (size > 0) {
+      DWORD chunk = size > (1u << 30) ? (1u << 30) : static_cast<DWORD>(size);
+      DWORD written = 0;
+      if (!WriteFile(file_.get(), p, chunk, &written, nullptr) || written == 0) ThrowLastError();
+      p += written;
+      size -= written;
+    }
+  }
+  void Flush() override {
+    if (!FlushFileBuffers(file_.get())) ThrowLastError();
+  }
+  void Close() override { file_.reset(); }
+
+ private:
+  TFileHandle file_;
+};
+
+}  // namespace
+
+std::unique_ptr<os::TRegistryKey> TWin32Os::OpenCurrentUserKey(const std::string& path) {
+  std::string p = path;
+  if (!p.empty() && p.front() == '\\') p.erase(0, 1);
+  std::wstring w = Widen(p);
+  HKEY key = nullptr;
+  if (RegOpenKeyExW(HKEY_CURRENT_USER, w.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) return nullptr;
+  return std::make_unique<TWin32Key>(key);
+}
+
+bool TWin32Os::DirectoryExists(const std::string& path) {
+  DWORD a = GetFileAttributesW(Widen(path).c_str());
+  return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+bool TWin32Os::FileExists(const std::string& path) {
+  DWORD a = GetFileAttributesW(Widen(path).c_str());
+  return a != INVALID_FILE_ATTRIBUTES && !(a & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+std::unique_ptr<os::TFileWriter> TWin32Os::CreateNewFile(const std::string& path) {
+  HANDLE h = CreateFileW(Widen(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (h == INVALID_HANDLE_VALUE) ThrowLastError();
+  return std::make_unique<TWin32Writer>(h);
+}
+
+void TWin32Os::ReplaceFile(const std::string& source, const std::string& target) {
+  if (!MoveFileExW(Widen(source).c_str(), Widen(target).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+    ThrowLastError();
+}
+
+void TWin32Os::RemoveFile(const std::string& path) { DeleteFileW(Widen(path).c_str()); }
+
+std::optional<os::TResourceData> TWin32Os::FindRawResource(const std::string& name) {
+  std::wstring w = Widen(name);
+  HRSRC res = FindResourceW(nullptr, w.c_str(), MAKEINTRESOURCEW(10) /* RT_RCDATA */);
+  if (!res) return std::nullopt;
+  HGLOBAL mem = LoadResource(nullptr, res);
+  if (!mem) return std::nullopt;
+  return os::TResourceData{static_cast<const std::uint8_t*>(LockResource(mem)), SizeofResource(nullptr, res)};
+}
+
+os::TWindowHandle TWin32Os::FindTopLevelWindow(const std::string& className, const std::string& title) {
+  std::wstring c = Widen(className), t = Widen(title);
+  HWND h = FindWindowW(className.empty() ? nullptr : c.c_str(), title.empty() ? nullptr : t.c_str());
+  return reinterpret_cast<os::TWindowHandle>(h);
+}
+
+void TWin32Os::ShowTopLevelWindow(os::TWindowHandle window, os::TShowCommand command) {
+  int cmd = command == os::TShowCommand::Restore ? SW_RESTORE
+            : command == os::TShowCommand::Show  ? SW_SHOW
+                                                 : SW_SHOWNORMAL;
+  ::ShowWindow(reinterpret_cast<HWND>(window), cmd);
+}
+
+void TWin32Os::BringToForeground(os::TWindowHandle window) { ::SetForegroundWindow(reinterpret_cast<HWND>(window)); }
+
+bool TWin32Os::StartProcess(const std::string& applicationPath, const std::string& commandLine) {
+  std::wstring app = Widen(applicationPath);
+  std::wstring cmd = Widen(commandLine);
+  std::vector<wchar_t> cmdBuffer(cmd.begin(), cmd.end());
+  cmdBuffer.push_back(L'\0');
+  STARTUPINFOW si{};
+  si.cb = sizeof(si);
+  si.dwFlags = STARTF_USESHOWWINDOW;
+  si.wShowWindow = SW_SHOWNORMAL;
+  PROCESS_INFORMATION pi{};
+  if (!CreateProcessW(app.c_str(), cmdBuffer.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
+    return false;
+  CloseHandle(pi.hThread);
+  CloseHandle(pi.hProcess);
+  return true;
+}
+
+std::string TWin32Os::ProgramPath() {
+  std::vector<wchar_t> buf(MAX_PATH);
+  for (;;) {
+    DWORD n = GetModuleFileNameW(nullptr, buf.data(), static_cast<DWORD>(buf.size()));
+    if (n < buf.size()) return Narrow(buf.data(), static_cast<int>(n));
+    buf.resize(buf.size() * 2);
+  }
+}
+
+std::string TWin32Os::SystemFolder() {
+  wchar_t buf[MAX_PATH];
+  UINT n = GetSystemDirectoryW(buf, MAX_PATH);
+  std::string s = Narrow(buf, static_cast<int>(n));
+  if (!s.empty() && s.back() != '\\') s += '\\';
+  return s;
+}
+
+}  // namespace qev::win32

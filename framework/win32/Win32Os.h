@@ -1,0 +1,30 @@
+#pragma once
+
+#include <windows.h>
+
+#include "../os/OsServices.h"
+
+namespace qev::win32 {
+
+// The system's own description of an error code, without its final full stop.
+std::string SysErrorMessage(DWORD code);
+
+class TWin32Os : public os::TOsServices {
+ public:
+  std::unique_ptr<os::TRegistryKey> OpenCurrentUserKey(const std::string& path) override;
+  bool DirectoryExists(const std::string& path) override;
+  bool FileExists(const std::string& path) override;
+  std::unique_ptr<os::TFileWriter> CreateNewFile(const std::string& path) override;
+  void ReplaceFile(const std::string& source, const std::string& target) override;
+  void RemoveFile(const std::string& path) override;
+  std::optional<os::TResourceData> FindRawResource(const std::string& name) override;
+  os::TWindowHandle FindTopLevelWindow(const std::string& className, const std::string& title) override;
+  void ShowTopLevelWindow(os::TWindowHandle window, os::TShowCommand command) override;
+  void BringToForeground(os::TWindowHandle window) override;
+  bool StartProcess(const std::string& applicationPath, const std::string& commandLine) override;
+  std::string ProgramPath() override;
+  std::string SystemFolder() override;
+  std::uint32_t ProcessId() override { return GetCurrentProcessId(); }
+};
+
+}  // namespace qev::win32
