@@ -2,7 +2,8 @@
 # Usage: source tools/wine-env.sh; qev_wine_env DIR   (DIR holds prefix/ and the display file)
 
 qev_wine_env() {
-  local dir="$1"
+  local dir
+  dir="$(realpath -m "$1")"
   export WINEPREFIX="$dir/prefix" WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
   if [ -f "$dir/display" ]; then export DISPLAY="$(cat "$dir/display")"; fi
 }

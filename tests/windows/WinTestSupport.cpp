@@ -1,0 +1,75 @@
+#include "WinTestSupport.h"
+
+#include "framework/win32/Backend.h"
+
+namespace wintest {
+
+void UseWin32Backend() {
+  static bool done = false;
+  if (!done) qev::win32::InstallBackend();
+  done = true;
+}
+
+bool PumpUntil(const std::function<bool()>& done, DWORD ms) {
+  DWORD end = GetTickCount() + ms;
+  while (!done()) {
+    if (static_cast<LONG>(end - GetTickCount()) <= 0) return false;
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      TranslateMessage(&msg);
+      DispatchMessageW(&msg);
+    }
+    Sleep(5);
+  }
+  return true;
+}
+
+HWND FindOwnWindow(const std::wstring& title) {
+  struct Ctx {
+    const std::wstring* title;
+    HWND found;
+  } ctx{&title, nullptr};
+  struct Visit {
+    static BOOL CALLBACK Each(HWND h, LPARAM lp) {
+      auto* c = reinterpret_cast<Ctx*>(lp);
+      DWORD pid = 0;
+      GetWindowThreadProcessId(h, &pid);
+      if (pid == GetCurrentProcessId() && IsWindowVisible(h) && TextOf(h) == *c->title) {
+        c->found = h;
+        return FALSE;
+      }
+      return TRUE;
+    }
+  };
+  EnumWindows(Visit::Each, reinterpret_cast<LPARAM>(&ctx));
+  return ctx.found;
+}
+
+std::wstring TextOf(HWND h) {
+  int n = GetWindowTextLengthW(h);
+  std::wstring s(static_cast<size_t>(n) + 1, L'\0');
+  GetWindowTextW(h, s.data(), n + 1);
+  s.resize(static_cast<size_t>(n));
+  return s;
+}
+
+TWindowWatcher::TWindowWatcher(std::wstring title, std::function<void(HWND)> answer, DWORD ms)
+    : thread_([this, title, answer, ms] {
+        DWORD end = GetTickCount() + ms;
+        while (static_cast<LONG>(end - GetTickCount()) > 0) {
+          if (HWND h = FindOwnWindow(title)) {
+            Sleep(50);  // let the window finish its own set-up
+            found_ = true;
+            answer(h);
+            break;
+          }
+          Sleep(10);
+        }
+        done_ = true;
+      }) {}
+
+TWindowWatcher::~TWindowWatcher() {
+  if (thread_.joinable()) thread_.join();
+}
+
+}  // namespace wintest

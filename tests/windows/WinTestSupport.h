@@ -1,0 +1,38 @@
+// Shared by the Windows tests: the real backend, and a watcher that answers windows from another thread.
+#pragma once
+
+#include <windows.h>
+
+#include <atomic>
+#include <functional>
+#include <string>
+#include <thread>
+
+namespace wintest {
+
+// Installs the Win32 backend once for the test program.
+void UseWin32Backend();
+
+// Runs this thread's messages until done() is true or ms pass; returns done().
+bool PumpUntil(const std::function<bool()>& done, DWORD ms);
+
+// A visible top-level window of this process with exactly this title, or null.
+HWND FindOwnWindow(const std::wstring& title);
+
+std::wstring TextOf(HWND h);
+
+// Polls from a second thread for a visible window titled `title`, hands it to `answer`, and stops.
+class TWindowWatcher {
+ public:
+  TWindowWatcher(std::wstring title, std::function<void(HWND)> answer, DWORD ms = 10000);
+  ~TWindowWatcher();
+  bool Done() const { return done_; }
+  bool Found() const { return found_; }
+
+ private:
+  std::atomic<bool> done_{false};
+  std::atomic<bool> found_{false};
+  std::thread thread_;
+};
+
+}  // namespace wintest
