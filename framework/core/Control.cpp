@@ -127,7 +127,7 @@ void TControl::WMMouseUp(TMouseButton button, TShiftState shift, int x, int y) {
     if (captureOnPress_) SetMouseCapture(false);
   }
   MouseUp(button, shift, x, y);
-  if (wasPressed && ClientRect().Contains(x, y) && enabled_) Click();
+  if (wasPressed && ClientRect().Contains(x, y) && enabled_) UserClick();
 }
 
 void TControl::MouseDown(TMouseButton b, TShiftState s, int x, int y) {
@@ -242,6 +242,7 @@ void TWinControl::HandleNeeded() {
     TWidgetSet* ws = WidgetSet();
     if (!ws) return;
     peer_ = ws->CreatePeer(*this);
+    HandleCreated();
   }
   RealiseChildren();
 }

@@ -77,6 +77,8 @@ class TControl : public TComponent {
 
   // Raises OnClick; controls that act on a click override it and call the base.
   virtual void Click();
+  // A click by the operator (pointer, key or an automation tool's click message).
+  virtual void UserClick() { Click(); }
 
   // Draws the control on a canvas in its own coordinates.
   virtual void Paint(TCanvas& canvas) { (void)canvas; }
@@ -171,6 +173,8 @@ class TWinControl : public TControl {
 
  protected:
   void TextChanged() override;
+  // The native peer now exists; its children's do not yet.
+  virtual void HandleCreated() {}
   // Tells the peer that kind-specific state changed.
   void StateChanged();
   void InsertControl(TControl* c);

@@ -61,6 +61,12 @@ class TWidgetSet {
   // Pointer capture, also for windowless controls (the parent window holds it for them).
   virtual void SetCapture(TControl* c) = 0;
   virtual TControl* GetCapture() = 0;
+  // Gives a form's native window rounded corners (radius 0: square again).
+  virtual void SetRoundRegion(TCustomForm& form, int radius) = 0;
+  // Starts moving a form with the pointer, as a drag of its title bar does.
+  virtual void BeginMoveDrag(TCustomForm& form) = 0;
+  // Runs the messages already queued (a repaint of a control changed inside a long handler).
+  virtual void ProcessMessages() = 0;
   // Text size in a font, for controls that size themselves to their text.
   virtual TPoint MeasureText(const class TFont& font, const std::string& text, int maxWidth, unsigned flags) = 0;
 };

@@ -80,8 +80,10 @@ class THeadlessWidgetSet : public TWidgetSet {
   TControl* GetCapture() override { return capture; }
   TPoint MeasureText(const TFont& font, const std::string& text, int maxWidth, unsigned flags) override;
 
+  void SetRoundRegion(TCustomForm& form, int radius) override { roundRegions[&form] = radius; }
+  void BeginMoveDrag(TCustomForm&) override { ++moveDrags; }
   // Destroys what Release queued, as the message loop would.
-  void ProcessMessages();
+  void ProcessMessages() override;
   int Invalidations(const TControl* c) const;
   void ResetCounters();
 
@@ -102,6 +104,8 @@ class THeadlessWidgetSet : public TWidgetSet {
   TControl* capture = nullptr;
   std::string applicationTitle;
   int minimizeCount = 0;
+  int moveDrags = 0;
+  std::map<const TCustomForm*, int> roundRegions;
   bool terminated = false;
 };
 

@@ -244,4 +244,35 @@ TPoint TWin32WidgetSet::MeasureText(const TFont& font, const std::string& text, 
   return {w.empty() ? 0 : rc.right - rc.left, rc.bottom - rc.top};
 }
 
+void TWin32WidgetSet::SetRoundRegion(TCustomForm& form, int radius) {
+  HWND h = WindowOf(&form);
+  if (!h) return;
+  if (radius <= 0) {
+    SetWindowRgn(h, nullptr, TRUE);
+    return;
+  }
+  // The system owns the region once it is set.
+  HRGN rgn = CreateRoundRectRgn(0, 0, form.Width() + 1, form.Height() + 1, radius, radius);
+  SetWindowRgn(h, rgn, TRUE);
+}
+
+void TWin32WidgetSet::BeginMoveDrag(TCustomForm& form) {
+  HWND h = WindowOf(&form);
+  if (!h) return;
+  ReleaseCapture();
+  capture_ = nullptr;
+  SendMessageW(h, WM_NCLBUTTONDOWN, HTCAPTION, 0);
+}
+
+void TWin32WidgetSet::ProcessMessages() {
+  MSG msg;
+  while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    if (msg.message == WM_QUIT) {
+      PostQuitMessage(static_cast<int>(msg.wParam));
+      break;
+    }
+    ProcessMessage(msg);
+  }
+}
+
 }  // namespace qev::win32

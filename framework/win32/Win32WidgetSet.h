@@ -30,6 +30,9 @@ class TWin32WidgetSet : public TWidgetSet {
   void SetCapture(TControl* c) override;
   TControl* GetCapture() override;
   TPoint MeasureText(const TFont& font, const std::string& text, int maxWidth, unsigned flags) override;
+  void SetRoundRegion(TCustomForm& form, int radius) override;
+  void BeginMoveDrag(TCustomForm& form) override;
+  void ProcessMessages() override;
 
   HWND AppWindow() const { return appWnd_; }
   // Handles one message of the loop: key preview, tab moves, then dispatch.

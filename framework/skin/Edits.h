@@ -1,0 +1,55 @@
+// The skinned edits and the date and numeric edits: all text edits on a native edit window.
+#pragma once
+
+#include <vector>
+
+#include "../core/StdCtrls.h"
+#include "SkinTypes.h"
+
+namespace qev {
+
+class TsuiEdit : public TCustomEdit {
+ public:
+  explicit TsuiEdit(TComponent* owner);
+};
+
+class TsuiMaskEdit : public TCustomEdit {
+ public:
+  explicit TsuiMaskEdit(TComponent* owner);
+  const std::string& EditMask() const { return mask_; }
+  void SetEditMask(const std::string& m) { mask_ = m; }
+
+ private:
+  std::string mask_;
+};
+
+class TsuiMemo : public TCustomEdit {
+ public:
+  explicit TsuiMemo(TComponent* owner);
+  TNativeKind NativeKind() const override { return TNativeKind::Memo; }
+  // The lines, joined by carriage return and line feed in the text.
+  std::vector<std::string> Lines() const;
+  void SetLines(const std::vector<std::string>& lines);
+};
+
+class TCustomDateEdit : public TCustomEdit {
+ public:
+  explicit TCustomDateEdit(TComponent* owner);
+};
+
+class TDateEdit : public TCustomDateEdit {
+ public:
+  using TCustomDateEdit::TCustomDateEdit;
+};
+
+class TCustomNumEdit : public TCustomEdit {
+ public:
+  explicit TCustomNumEdit(TComponent* owner);
+};
+
+class TCurrencyEdit : public TCustomNumEdit {
+ public:
+  using TCustomNumEdit::TCustomNumEdit;
+};
+
+}  // namespace qev

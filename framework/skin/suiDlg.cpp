@@ -1,0 +1,139 @@
+#include "suiDlg.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace qev {
+
+namespace {
+
+constexpr int kMargin = 16;
+constexpr int kIconSize = 32;
+constexpr int kButtonWidth = 80;
+constexpr int kButtonHeight = 25;
+constexpr int kButtonGap = 10;
+
+void UseTahoma(TFont& f, int height, TFontStyles style, TColor color) {
+  f.SetName("Tahoma");
+  f.SetHeight(height);
+  f.SetStyle(style);
+  f.SetColor(color);
+}
+
+TPoint Measure(const TFont& font, const std::string& text, int maxWidth) {
+  TWidgetSet* ws = WidgetSet();
+  return ws ? ws->MeasureText(font, text, maxWidth, tfWordBreak | tfNoPrefix) : TPoint{maxWidth, 16};
+}
+
+// Builds the window: frame with the caption, icon, text, optional edit, buttons; sized to the text.
+std::unique_ptr<TsuiDialogForm> BuildDialog(const std::string& caption, const TFont& captionFont,
+                                            const std::string& text, const TFont& textFont, TsuiIconType icon,
+                                            const std::vector<TsuiDialogButton>& buttons, TCursor cursor,
+                                            bool withEdit, char passwordChar) {
+  auto form = std::make_unique<TsuiDialogForm>(nullptr);
+  form->SetCaption(caption);
+  form->SetPosition(TPosition::poScreenCenter);
+
+  TPoint textSize = Measure(textFont, text, 360);
+  int textLeft = kMargin + (icon != TsuiIconType::suiNone ? kIconSize + 12 : 0);
+  int buttonsWidth = static_cast<int>(buttons.size()) * (kButtonWidth + kButtonGap) - kButtonGap;
+  int contentWidth = std::max({textLeft + std::max(textSize.X, withEdit ? 260 : 0) + kMargin,
+                               buttonsWidth + 2 * kMargin, 240});
+  int top = TsuiForm::TitleBarHeight + kMargin;
+  int textHeight = std::max(textSize.Y, icon != TsuiIconType::suiNone ? kIconSize : 0);
+  int editTop = top + textHeight + 8;
+  int buttonsTop = (withEdit ? editTop + 21 : top + textHeight) + kMargin;
+  int height = buttonsTop + kButtonHeight + kMargin;
+
+  form->SetBounds(0, 0, contentWidth, height);
+  auto* frame = new TsuiForm(form.get());
+  frame->SetName("suiForm");
+  frame->SetParent(form.get());
+  frame->SetBounds(0, 0, contentWidth, height);
+  frame->SetCaption(caption);
+  frame->Font().Assign(captionFont);
+  form->Frame = frame;
+
+  if (icon != TsuiIconType::suiNone) {
+    form->Icon = new TsuiDialogIcon(form.get(), icon);
+    form->Icon->SetParent(frame);
+    form->Icon->SetBounds(kMargin, top, kIconSize, kIconSize);
+  }
+  form->TextControl = new TsuiMessageText(form.get());
+  form->TextControl->SetParent(frame);
+  form->TextControl->Font().Assign(textFont);
+  form->TextControl->SetBounds(textLeft, top, contentWidth - textLeft - kMargin, textHeight);
+  form->TextControl->SetCaption(text);
+
+  if (withEdit) {
+    form->Edit = new TsuiEdit(form.get());
+    form->Edit->SetParent(frame);
+    form->Edit->SetBounds(textLeft, editTop, contentWidth - textLeft - kMargin, 21);
+    (void)passwordChar;
+  }
+
+  int left = (contentWidth - buttonsWidth) / 2;
+  for (const auto& b : buttons) {
+    auto* button = new TsuiButton(form.get());
+    button->SetParent(frame);
+    button->SetBounds(left, buttonsTop, kButtonWidth, kButtonHeight);
+    button->SetCaption(b.Caption);
+    button->SetModalResult(b.Result);
+    button->SetCursor(cursor);
+    form->Buttons.push_back(button);
+    left += kButtonWidth + kButtonGap;
+  }
+  return form;
+}
+
+}  // namespace
+
+TsuiMessageText::TsuiMessageText(TComponent* owner) : TWinControl(owner) {}
+
+TsuiDialogIcon::TsuiDialogIcon(TComponent* owner, TsuiIconType type) : TWinControl(owner), type_(type) {}
+
+TsuiDialogForm::TsuiDialogForm(TComponent* owner) : TForm(owner) {
+  SetBorderStyle(TFormBorderStyle::bsNone);
+  SetKeyPreview(true);
+  OnKeyDown = [this](TObject*, std::uint16_t& key, TShiftState) {
+    if (key == 27) {
+      key = 0;
+      Close();
+    } else if (key == 13 && Edit && Edit->Focused()) {
+      key = 0;
+      SetModalResult(mrOk);
+    }
+  };
+  OnShow = [this](TObject*) {
+    if (Edit)
+      Edit->SetFocus();
+    else if (!Buttons.empty())
+      Buttons.front()->SetFocus();
+  };
+}
+
+TsuiMessageDialog::TsuiMessageDialog(TComponent* owner) : TComponent(owner) {
+  UseTahoma(Font, -12, fsBold, clBlack);
+  UseTahoma(CaptionFont, -11, fsBold, clWhite);
+}
+
+TModalResult TsuiMessageDialog::ShowModal() {
+  auto form = BuildDialog(Caption, CaptionFont, Text, Font, IconType, Buttons, ButtonCursor, false, '\0');
+  return form->ShowModal();
+}
+
+TsuiInputDialog::TsuiInputDialog(TComponent* owner) : TComponent(owner) {
+  UseTahoma(Font, -12, 0, clBlack);
+  UseTahoma(CaptionFont, -11, fsBold, clWhite);
+}
+
+TModalResult TsuiInputDialog::ShowModal() {
+  auto form = BuildDialog(Caption, CaptionFont, PromptText, Font, TsuiIconType::suiNone,
+                          {{OkCaption, mrOk}, {CancelCaption, mrCancel}}, ButtonCursor, true, PasswordChar);
+  form->Edit->SetText(ValueText);
+  TModalResult r = form->ShowModal();
+  if (r == mrOk) ValueText = form->Edit->Text();
+  return r;
+}
+
+}  // namespace qev

@@ -1,0 +1,90 @@
+// The skinned message and input dialogs: components that build a skinned window when shown.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "../core/Form.h"
+#include "Edits.h"
+#include "SkinTypes.h"
+#include "suiButton.h"
+#include "suiForm.h"
+
+namespace qev {
+
+// The message text as a child window, so automation tools read it as that window's text.
+class TsuiMessageText : public TWinControl {
+ public:
+  explicit TsuiMessageText(TComponent* owner);
+  void Paint(TCanvas& canvas) override;
+};
+
+class TsuiDialogIcon : public TWinControl {
+ public:
+  TsuiDialogIcon(TComponent* owner, TsuiIconType type);
+  TsuiIconType Type() const { return type_; }
+  void Paint(TCanvas& canvas) override;
+
+ private:
+  TsuiIconType type_;
+};
+
+// The window a dialog shows; tests and the dialog read its parts.
+class TsuiDialogForm : public TForm {
+ public:
+  explicit TsuiDialogForm(TComponent* owner);
+  TsuiForm* Frame = nullptr;
+  TsuiMessageText* TextControl = nullptr;
+  TsuiDialogIcon* Icon = nullptr;
+  TsuiEdit* Edit = nullptr;  // input dialogs only
+  std::vector<TsuiButton*> Buttons;
+  // The message or prompt shown.
+  std::string Text() const { return TextControl ? TextControl->Caption() : std::string(); }
+  void Paint(TCanvas& canvas) override;
+};
+
+struct TsuiDialogButton {
+  std::string Caption;
+  TModalResult Result = mrNone;
+};
+
+class TsuiMessageDialog : public TComponent {
+ public:
+  explicit TsuiMessageDialog(TComponent* owner);
+
+  std::string Caption;
+  std::string Text;
+  TFont Font;         // the message text
+  TFont CaptionFont;  // the title bar
+  TsuiIconType IconType = TsuiIconType::suiNone;
+  TPosition Position = TPosition::poScreenCenter;
+  TsuiUIStyle UIStyle = TsuiUIStyle::WinXP;
+  TCursor ButtonCursor = TCursor::crHandPoint;
+  // Left to right; the first one has the focus.
+  std::vector<TsuiDialogButton> Buttons = {{"OK", mrOk}};
+
+  // Shows the dialog and returns the modal result of the button pressed.
+  TModalResult ShowModal();
+};
+
+class TsuiInputDialog : public TComponent {
+ public:
+  explicit TsuiInputDialog(TComponent* owner);
+
+  std::string Caption;
+  std::string PromptText;
+  std::string ValueText;
+  char PasswordChar = '\0';
+  TFont Font;
+  TFont CaptionFont;
+  TPosition Position = TPosition::poScreenCenter;
+  TsuiUIStyle UIStyle = TsuiUIStyle::WinXP;
+  TCursor ButtonCursor = TCursor::crHandPoint;
+  std::string OkCaption = "OK";
+  std::string CancelCaption = "Cancelar";
+
+  // Returns mrOk with ValueText set to what was typed, or mrCancel.
+  TModalResult ShowModal();
+};
+
+}  // namespace qev
