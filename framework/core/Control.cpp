@@ -12,7 +12,10 @@ TControl::TControl(TComponent* owner) : TComponent(owner) {
 
 TControl::~TControl() {
   font_.OnChange = nullptr;
-  if (TWidgetSet* ws = WidgetSet(); ws && ws->GetCapture() == this) ws->SetCapture(nullptr);
+  if (TWidgetSet* ws = WidgetSet()) {
+    if (ws->GetCapture() == this) ws->SetCapture(nullptr);
+    ws->ControlDestroyed(this);
+  }
   if (parent_) parent_->RemoveControl(this);
 }
 

@@ -41,6 +41,8 @@ class TWidgetSet {
   virtual std::unique_ptr<TWinPeer> CreatePeer(TWinControl& control) = 0;
 
   virtual void Invalidate(TControl& control, const TRect& r);
+  // A control is going away: forget any reference to it.
+  virtual void ControlDestroyed(TControl* control) { (void)control; }
   // Runs a nested loop until the form's ModalResult is set; returns it.
   virtual TModalResult RunModal(TCustomForm& form) = 0;
   // Main loop until Terminate.

@@ -113,6 +113,13 @@ std::unique_ptr<TWinPeer> THeadlessWidgetSet::CreatePeer(TWinControl&) { return 
 
 void THeadlessWidgetSet::Invalidate(TControl& control, const TRect&) { ++invalidations[&control]; }
 
+void THeadlessWidgetSet::ControlDestroyed(TControl* control) {
+  if (focused == control) focused = nullptr;
+  if (activeForm == control) activeForm = nullptr;
+  if (capture == control) capture = nullptr;
+  invalidations.erase(control);
+}
+
 int THeadlessWidgetSet::Invalidations(const TControl* c) const {
   auto it = invalidations.find(c);
   return it == invalidations.end() ? 0 : it->second;

@@ -63,6 +63,7 @@ class THeadlessWidgetSet : public TWidgetSet {
 
   std::unique_ptr<TWinPeer> CreatePeer(TWinControl& control) override;
   void Invalidate(TControl& control, const TRect& r) override;
+  void ControlDestroyed(TControl* control) override;
   TModalResult RunModal(TCustomForm& form) override;
   void RunLoop(TApplication& app) override;
   void Terminate() override { terminated = true; }

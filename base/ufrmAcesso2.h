@@ -1,0 +1,16 @@
+// Access window shown after a base window when the settings ask for it.
+#pragma once
+
+#include "framework/core/Form.h"
+
+namespace qev {
+
+class TfrmAcesso2 : public TForm {
+ public:
+  explicit TfrmAcesso2(TComponent* owner);
+  ~TfrmAcesso2() override;
+};
+
+extern TfrmAcesso2* frmAcesso2;
+
+}  // namespace qev
