@@ -9,6 +9,7 @@ endif()
 add_library(qev_jpeg STATIC IMPORTED)
 set_target_properties(qev_jpeg PROPERTIES IMPORTED_LOCATION "${QEV_JPEG_LIB}"
   INTERFACE_INCLUDE_DIRECTORIES "${QEV_JPEG_ROOT}/include")
+target_link_libraries(qev_framework PUBLIC qev_jpeg)
 
 file(GLOB QEV_WIN32_SOURCES CONFIGURE_DEPENDS framework/win32/*.cpp)
 add_library(qev_win32 STATIC ${QEV_WIN32_SOURCES})
