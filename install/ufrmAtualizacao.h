@@ -1,16 +1,58 @@
-// The installation window, the operator's only screen.
+// The installation window, the operator's only screen, and the installation it runs.
 #pragma once
 
-#include "framework/core/Form.h"
+#include <string>
+
+#include "base/ufbase.h"
 
 namespace qev {
 
-class TfrmAtualizacao : public TForm {
+class TGradPan;
+class TPanel;
+class TBevel;
+class TImage;
+class TLabel3d;
+class TsuiComboBox;
+class TsuiGroupBox;
+class TsuiRadioButton;
+class TsuiProgressBar;
+
+class TfrmAtualizacao : public TModelo {
  public:
   explicit TfrmAtualizacao(TComponent* owner);
   ~TfrmAtualizacao() override;
+
+  TGradPan* GradPan1 = nullptr;
+  TPanel* Panel2 = nullptr;
+  TBevel* Bevel1 = nullptr;
+  TsuiButton* btFechar = nullptr;
+  TsuiButton* btInstalar = nullptr;
+  TImage* Image1 = nullptr;
+  TsuiComboBox* cbEscolha = nullptr;
+  TsuiGroupBox* suiGroupBox1 = nullptr;
+  TsuiRadioButton* opt1 = nullptr;
+  TsuiRadioButton* opt2 = nullptr;
+  TLabel3d* Label3d1 = nullptr;
+  TsuiRadioButton* opt3 = nullptr;
+  TsuiProgressBar* progresso = nullptr;
+  TImage* Image2 = nullptr;
+  TImage* Image3 = nullptr;
+
+  void btFecharClick(TObject* sender);
+  void btInstalarClick(TObject* sender);
+  void clickOpts(TObject* sender);
+  void cbEscolhaChange(TObject* sender);
+
+ private:
+  void CreateInstallationLayout();
+  // Writes one payload into one file; reports its own failure and returns false.
+  bool GravaRecurso(const std::string& number, const std::string& path);
 };
 
 extern TfrmAtualizacao* frmAtualizacao;
+
+// Window titles of the two turnstile-control modules that must be closed before an installation.
+extern const char* const CardModuleTitle;
+extern const char* const BiometricModuleTitle;
 
 }  // namespace qev

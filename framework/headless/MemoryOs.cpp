@@ -35,7 +35,7 @@ class TMemoryWriter : public os::TFileWriter {
       auto room = static_cast<std::size_t>(std::max<long long>(0, fs_.diskSpace - static_cast<long long>(bytes.size())));
       const auto* p = static_cast<const std::uint8_t*>(data);
       bytes.insert(bytes.end(), p, p + room);
-      throw os::EOSError("There is not enough space on the disk.", 112);
+      throw os::EOSError("There is not enough space on the disk", 112);
     }
     const auto* p = static_cast<const std::uint8_t*>(data);
     bytes.insert(bytes.end(), p, p + size);
@@ -104,16 +104,16 @@ bool TMemoryOs::DirectoryExists(const std::string& path) {
 }
 
 bool TMemoryOs::FileExists(const std::string& path) {
-  if (throwOnFileExists) throw os::EOSError("Access is denied.", 5);
+  if (throwOnFileExists) throw os::EOSError("Access is denied", 5);
   return files.count(Lower(path)) > 0;
 }
 
 std::unique_ptr<os::TFileWriter> TMemoryOs::CreateNewFile(const std::string& path) {
   std::string key = Lower(path);
   std::string dir = ParentOf(key);
-  if (!directories.count(dir)) throw os::EOSError("The system cannot find the path specified.", 3);
-  if (readOnlyDirs.count(dir)) throw os::EOSError("Access is denied.", 5);
-  if (files.count(key)) throw os::EOSError("The file exists.", 80);
+  if (!directories.count(dir)) throw os::EOSError("The system cannot find the path specified", 3);
+  if (readOnlyDirs.count(dir)) throw os::EOSError("Access is denied", 5);
+  if (files.count(key)) throw os::EOSError("The file exists", 80);
   files[key] = {};
   fileNames[key] = path;
   writeLog.push_back("create " + path);
@@ -122,11 +122,11 @@ std::unique_ptr<os::TFileWriter> TMemoryOs::CreateNewFile(const std::string& pat
 
 void TMemoryOs::ReplaceFile(const std::string& source, const std::string& target) {
   std::string s = Lower(source), t = Lower(target);
-  if (!files.count(s)) throw os::EOSError("The system cannot find the file specified.", 2);
+  if (!files.count(s)) throw os::EOSError("The system cannot find the file specified", 2);
   if (lockedFiles.count(t))
-    throw os::EOSError("The process cannot access the file because it is being used by another process.", 32);
-  if (readOnlyFiles.count(t)) throw os::EOSError("Access is denied.", 5);
-  if (directories.count(t)) throw os::EOSError("Access is denied.", 5);
+    throw os::EOSError("The process cannot access the file because it is being used by another process", 32);
+  if (readOnlyFiles.count(t)) throw os::EOSError("Access is denied", 5);
+  if (directories.count(t)) throw os::EOSError("Access is denied", 5);
   // A rename: the file carries the name given, whatever case the old one had.
   std::string name = target;
   files[t] = std::move(files[s]);

@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/uBD.h"
 #include "framework/headless/Headless.h"
@@ -12,11 +16,24 @@
 
 namespace qevtest {
 
+// The window pictures the executable carries, read from the source tree.
+inline void AddPictures(qev::headless::TMemoryOs& os) {
+  std::string root = __FILE__;
+  root = root.substr(0, root.rfind("tests/native/"));
+  const std::pair<const char*, const char*> pictures[] = {
+      {"SIDE_JPG", "side.jpg"}, {"LOGO_QEV_JPG", "logo_qev.jpg"}, {"LOGO_TOPDATA_JPG", "logo_topdata.jpg"}};
+  for (const auto& [name, file] : pictures) {
+    std::ifstream in(root + "resources/pictures/" + file, std::ios::binary);
+    os.resources[name] = std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
+  }
+}
+
 class BaseWorld : public ::testing::Test {
- protected:
+ public:
   void SetUp() override {
     qev::Application->Reset();
     qev::os::SetOs(&os);
+    AddPictures(os);
     qev::BD = new qev::TBD(nullptr);
   }
   void TearDown() override {

@@ -3,7 +3,9 @@
 
 #include "app/Program.h"
 #include "app/uBD.h"
+#include "BaseFixture.h"
 #include "framework/headless/Headless.h"
+#include "framework/headless/MemoryOs.h"
 #include "install/ufrmAtualizacao.h"
 
 using namespace qev;
@@ -24,6 +26,9 @@ class TWitness : public TComponent {
 
 TEST(Startup, MainWindowIsTheFirstFormAndClosingItEndsWithZero) {
   headless::TScopedHeadless ws;
+  headless::TMemoryOs os;
+  qevtest::AddPictures(os);
+  os::SetOs(&os);
   Application->Reset();
   bool sawBdBeforeWindow = false;
   bool bdAliveWhenWindowDied = false;
@@ -46,4 +51,5 @@ TEST(Startup, MainWindowIsTheFirstFormAndClosingItEndsWithZero) {
   EXPECT_EQ(BD, nullptr);
   EXPECT_EQ(frmAtualizacao, nullptr);
   EXPECT_EQ(Application->ComponentCount(), 0);
+  os::SetOs(nullptr);
 }
