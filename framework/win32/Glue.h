@@ -17,5 +17,12 @@ void NativeNotification(TWinControl& control, HWND hwnd, UINT code);
 // Owner-drawn items of native lists.
 bool DrawNativeItem(TWinControl& control, const DRAWITEMSTRUCT& dis);
 bool MeasureNativeItem(TWinControl& control, MEASUREITEMSTRUCT& mis);
+// Colours of a native child, asked by its parent (WM_CTLCOLOREDIT / WM_CTLCOLORSTATIC): sets them on
+// the DC and gives the background brush.
+bool ControlColor(TWinControl& child, HDC dc, LRESULT& brush);
+// Height of a child's native window: a drop-down list's includes the room of its dropped list.
+int NativeHeight(const TWinControl& control);
+// Draws the skin over what a native window painted itself (a list's border and button).
+void PaintNativeOverlay(TWinControl& control, HWND hwnd);
 
 }  // namespace qev::win32

@@ -110,8 +110,8 @@ TWin32Peer::TWin32Peer(TWinControl& control) : control_(control) {
         style |= CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS | WS_VSCROLL;
         break;
     }
-    HWND h = CreateWindowExW(ex, cls, text.c_str(), style, b.Left, b.Top, b.Width(), b.Height(), parent, nullptr,
-                             inst, cls == kControlClass ? this : nullptr);
+    HWND h = CreateWindowExW(ex, cls, text.c_str(), style, b.Left, b.Top, b.Width(), NativeHeight(control), parent,
+                             nullptr, inst, cls == kControlClass ? this : nullptr);
     if (h && cls != kControlClass) {
       hwnd_ = h;
       SetPropW(h, kPeerProp, this);
@@ -176,7 +176,11 @@ bool TWin32Peer::Handle(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
 
   switch (msg) {
     case WM_PAINT:
-      if (!custom) return false;
+      if (!custom) {
+        result = CallDefault(msg, wp, lp);
+        PaintNativeOverlay(control_, hwnd_);
+        return true;
+      }
       Paint();
       return true;
     case WM_ERASEBKGND:
@@ -243,6 +247,11 @@ bool TWin32Peer::Handle(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
           return true;
         }
       }
+      return false;
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORSTATIC:
+      if (TWin32Peer* child = FromWindow(reinterpret_cast<HWND>(lp)))
+        return ControlColor(child->control_, reinterpret_cast<HDC>(wp), result);
       return false;
     case WM_DRAWITEM: {
       auto* dis = reinterpret_cast<DRAWITEMSTRUCT*>(lp);
@@ -343,13 +352,16 @@ void TWin32Peer::Paint() {
 void TWin32Peer::BoundsChanged() {
   if (syncing_ || !hwnd_) return;
   TRect b = control_.BoundsRect();
-  SetWindowPos(hwnd_, nullptr, b.Left, b.Top, b.Width(), b.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+  SetWindowPos(hwnd_, nullptr, b.Left, b.Top, b.Width(), NativeHeight(control_), SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void TWin32Peer::TextChanged() {
   if (!hwnd_) return;
   std::wstring w = Widen(control_.Caption());
-  SetWindowTextW(hwnd_, w.c_str());
+  // Setting an edit's text again as it reports a keystroke would send its caret back to the start.
+  std::wstring current(static_cast<size_t>(GetWindowTextLengthW(hwnd_)) + 1, L'\0');
+  current.resize(static_cast<size_t>(GetWindowTextW(hwnd_, current.data(), static_cast<int>(current.size()))));
+  if (current != w) SetWindowTextW(hwnd_, w.c_str());
 }
 
 void TWin32Peer::VisibleChanged() {

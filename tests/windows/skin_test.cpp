@@ -1,0 +1,544 @@
+// The skinned controls in real windows: what automation tools and the end-to-end tests see
+// (standard messages, window texts, modal results) and what the skin paints (GDI pixels).
+#include <gtest/gtest.h>
+#include <windows.h>
+// commctrl.h needs windows.h first.
+#include <commctrl.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "WinTestSupport.h"
+#include "framework/core/Form.h"
+#include "framework/skin/Edits.h"
+#include "framework/skin/SkinPictures.h"
+#include "framework/skin/suiButton.h"
+#include "framework/skin/suiCheckBox.h"
+#include "framework/skin/suiComboBox.h"
+#include "framework/skin/suiDlg.h"
+#include "framework/skin/suiForm.h"
+#include "framework/win32/Text.h"
+#include "framework/win32/Win32WidgetSet.h"
+#include "test_paths.h"
+
+using namespace qev;
+
+namespace {
+
+struct TRgb {
+  int r, g, b;
+  bool operator==(const TRgb&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const TRgb& c) {
+  return os << "RGB(" << c.r << "," << c.g << "," << c.b << ")";
+}
+
+TRgb RgbOf(TColor c) { return {RedOf(c), GreenOf(c), BlueOf(c)}; }
+int Brightness(TRgb c) { return c.r + c.g + c.b; }
+bool Bluish(TRgb c) { return c.b > 150 && c.b >= c.r + 40; }
+bool Reddish(TRgb c) { return c.r > 150 && c.r > c.b + 60; }
+bool Greenish(TRgb c) { return c.g > 120 && c.g > c.r + 50 && c.g > c.b + 50; }
+bool Dark(TRgb c) { return Brightness(c) < 150; }
+bool NearWhite(TRgb c) { return c.r > 215 && c.g > 215 && c.b > 215; }
+
+// A window's client area as GDI has it, children included (they share the top-level surface).
+class TPixels {
+ public:
+  explicit TPixels(HWND hwnd) {
+    RECT rc;
+    GetClientRect(hwnd, &rc);
+    width_ = rc.right;
+    height_ = rc.bottom;
+    BITMAPINFO bi{};
+    bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
+    bi.bmiHeader.biWidth = width_;
+    bi.bmiHeader.biHeight = -height_;
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    bi.bmiHeader.biCompression = BI_RGB;
+    HDC dc = GetDC(hwnd);
+    HDC mem = CreateCompatibleDC(dc);
+    void* bits = nullptr;
+    HBITMAP bmp = CreateDIBSection(dc, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ old = SelectObject(mem, bmp);
+    BitBlt(mem, 0, 0, width_, height_, dc, 0, 0, SRCCOPY);
+    GdiFlush();
+    const auto* p = static_cast<const std::uint32_t*>(bits);
+    pixels_.assign(p, p + static_cast<size_t>(width_) * static_cast<size_t>(height_));
+    SelectObject(mem, old);
+    DeleteObject(bmp);
+    DeleteDC(mem);
+    ReleaseDC(hwnd, dc);
+  }
+
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  TRgb At(int x, int y) const {
+    std::uint32_t v = pixels_.at(static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x));
+    return {static_cast<int>((v >> 16) & 0xFF), static_cast<int>((v >> 8) & 0xFF), static_cast<int>(v & 0xFF)};
+  }
+  template <class Pred>
+  int Count(const TRect& area, Pred pred) const {
+    int n = 0;
+    for (int y = area.Top; y < area.Bottom; ++y)
+      for (int x = area.Left; x < area.Right; ++x) n += pred(At(x, y)) ? 1 : 0;
+    return n;
+  }
+
+  // For looking at the skin by eye; the build folder is not committed.
+  void SaveBmp(const std::wstring& path) const {
+    BITMAPFILEHEADER fh{};
+    BITMAPINFOHEADER ih{};
+    ih.biSize = sizeof(ih);
+    ih.biWidth = width_;
+    ih.biHeight = -height_;
+    ih.biPlanes = 1;
+    ih.biBitCount = 32;
+    ih.biCompression = BI_RGB;
+    DWORD dataSize = static_cast<DWORD>(pixels_.size() * 4);
+    fh.bfType = 0x4D42;
+    fh.bfOffBits = sizeof(fh) + sizeof(ih);
+    fh.bfSize = fh.bfOffBits + dataSize;
+    FILE* f = _wfopen(path.c_str(), L"wb");
+    if (!f) return;
+    fwrite(&fh, sizeof(fh), 1, f);
+    fwrite(&ih, sizeof(ih), 1, f);
+    fwrite(pixels_.data(), 4, pixels_.size(), f);
+    fclose(f);
+  }
+
+ private:
+  int width_ = 0, height_ = 0;
+  std::vector<std::uint32_t> pixels_;
+};
+
+HWND Hwnd(const TWinControl* c) { return win32::WindowOf(c); }
+
+// Paints everything now and lets the native lists finish their own painting.
+void Settle(TCustomForm& form) {
+  RedrawWindow(Hwnd(&form), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_ERASE);
+  DWORD end = GetTickCount() + 60;
+  wintest::PumpUntil([&] { return static_cast<LONG>(end - GetTickCount()) <= 0; }, 1000);
+}
+
+// A control's own area, cut from the picture of its form.
+TRgb PixelIn(const TPixels& px, const TWinControl& c, int x, int y) {
+  POINT pt{x, y};
+  MapWindowPoints(Hwnd(&c), Hwnd(c.ParentForm()), &pt, 1);
+  return px.At(pt.x, pt.y);
+}
+
+template <class T>
+T* Add(TWinControl* parent, int left, int top, int width, int height) {
+  auto* c = new T(parent->ParentForm() ? static_cast<TComponent*>(parent->ParentForm()) : parent);
+  c->SetParent(parent);
+  c->SetBounds(left, top, width, height);
+  return c;
+}
+
+// A skinned window with one of each control, as the program's windows put them together.
+struct TShowcase {
+  TForm* form = new TForm(nullptr);
+  TsuiForm* frame = nullptr;
+  TsuiProgressBar* bar = nullptr;
+  TsuiCheckBox* checkOn = nullptr;
+  TsuiCheckBox* checkOff = nullptr;
+  std::vector<TsuiRadioButton*> radios;
+  TsuiComboBox* combo = nullptr;
+  TsuiEdit* edit = nullptr;
+  TsuiButton* button = nullptr;
+
+  TShowcase() {
+    wintest::UseWin32Backend();
+    form->SetBounds(60, 60, 520, 400);
+    form->SetCaption("Vitrine do skin");
+    frame = Add<TsuiForm>(form, 0, 0, 520, 400);
+    frame->SetCaption("  Sistema QEV :: Vitrine");
+
+    const TTitleGlyph glyphs[] = {TTitleGlyph::Turnstile, TTitleGlyph::Tray, TTitleGlyph::Minimize};
+    for (int i = 0; i < 3; ++i)
+      UseTitleGlyph(*Add<TsuiImageButton>(frame, 520 - 3 - 22 * (i + 2), 5, 21, 21), glyphs[i]);
+
+    auto* group = Add<TsuiGroupBox>(frame, 16, 40, 230, 130);
+    group->SetCaption(" Modelo da catraca ");
+    checkOn = Add<TsuiCheckBox>(group, 12, 24, 200, 17);
+    checkOn->SetCaption("Atualizar o banco");
+    checkOn->SetChecked(true);
+    checkOff = Add<TsuiCheckBox>(group, 12, 46, 200, 17);
+    checkOff->SetCaption("Criar atalho");
+    for (int i = 0; i < 3; ++i) {
+      auto* r = Add<TsuiRadioButton>(group, 12, 70 + 20 * i, 200, 17);
+      r->SetCaption("Catraca " + std::to_string(i + 1));
+      radios.push_back(r);
+    }
+    radios[0]->SetChecked(true);
+    radios[2]->SetEnabled(false);
+
+    combo = Add<TsuiComboBox>(frame, 270, 48, 220, 22);
+    combo->Font().SetName("Tahoma");
+    combo->Font().SetStyle(fsBold);
+    combo->SetItems({"Catraca Revolution", "Catraca Box", "Catraca Ação"});
+    combo->SetItemIndex(0);
+    edit = Add<TsuiEdit>(frame, 270, 84, 220, 21);
+    edit->SetText("C:\\Topdata");
+
+    button = Add<TsuiButton>(frame, 270, 120, 100, 27);
+    button->SetCaption("Instalar");
+    auto* disabled = Add<TsuiButton>(frame, 390, 120, 100, 27);
+    disabled->SetCaption("Fechar");
+    disabled->SetEnabled(false);
+
+    bar = Add<TsuiProgressBar>(frame, 16, 190, 474, 20);
+    bar->SetColor(ColorRGB(231, 231, 231));
+    bar->SetMax(7);
+    bar->SetPosition(3);
+
+    const TsuiIconType icons[] = {TsuiIconType::suiInformation, TsuiIconType::suiHelp, TsuiIconType::suiStop,
+                                  TsuiIconType::suiWarning};
+    for (int i = 0; i < 4; ++i) {
+      auto* icon = new TsuiDialogIcon(form, icons[i]);
+      icon->SetParent(frame);
+      icon->SetBounds(16 + 44 * i, 230, 32, 32);
+    }
+    auto* text = Add<TsuiMessageText>(frame, 200, 230, 290, 40);
+    text->Font().SetName("Tahoma");
+    text->Font().SetStyle(fsBold);
+    text->SetCaption("A instalação terminou: os arquivos foram copiados para a pasta.");
+
+    form->Show();
+    Settle(*form);
+  }
+  ~TShowcase() { delete form; }
+};
+
+}  // namespace
+
+// ---- what automation tools see
+
+// Guards against a dialog that a tool cannot read or answer: its title, its text as a child
+// window's text, and each button pressed by BM_CLICK from another thread ending the modal show.
+TEST(SkinDialogs, EachDialogShowsItsTextInAChildAndReturnsTheButtonPressed) {
+  wintest::UseWin32Backend();
+  const std::string message = "A catraca não respondeu. Deseja tentar de novo?";
+  struct {
+    const char* name;
+    bool input;
+    std::vector<TsuiDialogButton> buttons;
+    const wchar_t* press;
+    const char* typed;
+    TModalResult expected;
+    const char* value;  // the input dialog's ValueText afterwards
+  } const cases[] = {
+      {"message OK", false, {{"OK", mrOk}}, L"OK", nullptr, mrOk, ""},
+      {"message Sim", false, {{"Sim", mrYes}, {"Não", mrNo}}, L"Sim", nullptr, mrYes, ""},
+      {"message Não", false, {{"Sim", mrYes}, {"Não", mrNo}}, L"Não", nullptr, mrNo, ""},
+      {"input OK", true, {}, L"OK", "Catraca ção 7", mrOk, "Catraca ção 7"},
+      {"input Cancelar", true, {}, L"Cancelar", "descartado", mrCancel, "inicial"},
+  };
+  for (const auto& tc : cases) {
+    SCOPED_TRACE(tc.name);
+    bool textFound = false, buttonFound = false, editFound = false;
+    wintest::TWindowWatcher watcher(L"  Atenção", [&](HWND dialog) {
+      struct Find {
+        std::wstring text;
+        const wchar_t* cls;
+        HWND found = nullptr;
+        static BOOL CALLBACK Each(HWND h, LPARAM lp) {
+          auto* f = reinterpret_cast<Find*>(lp);
+          wchar_t name[64] = {};
+          GetClassNameW(h, name, 64);
+          if (f->cls ? _wcsicmp(name, f->cls) == 0 : wintest::TextOf(h) == f->text) {
+            f->found = h;
+            return FALSE;
+          }
+          return TRUE;
+        }
+        static HWND In(HWND parent, std::wstring t, const wchar_t* c = nullptr) {
+          Find f{std::move(t), c};
+          EnumChildWindows(parent, Each, reinterpret_cast<LPARAM>(&f));
+          return f.found;
+        }
+      };
+      textFound = Find::In(dialog, win32::Widen(message)) != nullptr;
+      TPixels(dialog).SaveBmp(std::wstring(testpaths::BuildDir) + L"\\skin_dialog_" + std::to_wstring(&tc - cases) +
+                              L".bmp");
+      if (tc.typed)
+        if (HWND e = Find::In(dialog, L"", L"Edit")) {
+          editFound = true;
+          SendMessageW(e, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(win32::Widen(tc.typed).c_str()));
+        }
+      if (HWND b = Find::In(dialog, tc.press)) {
+        buttonFound = true;
+        PostMessageW(b, BM_CLICK, 0, 0);
+      }
+    });
+    TModalResult result = mrNone;
+    std::string value;
+    if (tc.input) {
+      TsuiInputDialog dlg(nullptr);
+      dlg.Caption = "  Atenção";
+      dlg.PromptText = message;
+      dlg.ValueText = "inicial";
+      result = dlg.ShowModal();
+      value = dlg.ValueText;
+    } else {
+      TsuiMessageDialog dlg(nullptr);
+      dlg.Caption = "  Atenção";
+      dlg.Text = message;
+      dlg.IconType = TsuiIconType::suiHelp;
+      dlg.Buttons = tc.buttons;
+      result = dlg.ShowModal();
+    }
+    ASSERT_TRUE(wintest::PumpUntil([&] { return watcher.Done(); }, 15000));
+    EXPECT_TRUE(watcher.Found()) << "no visible window titled with the dialog's caption";
+    EXPECT_TRUE(textFound) << "no child window carries the message as its text";
+    EXPECT_TRUE(buttonFound) << "no button child with the caption to press";
+    EXPECT_EQ(editFound, tc.typed != nullptr) << "no edit child to type into";
+    EXPECT_EQ(result, tc.expected);
+    EXPECT_EQ(value, tc.value);
+  }
+}
+
+// Guards against radio buttons that a tool sees all checked, or a click that leaves the others on.
+TEST(SkinMessages, ButtonsAnswerBmClickAndBmGetCheckAsTheirControlsAre) {
+  TShowcase s;
+  auto checks = [&] {
+    std::vector<LRESULT> v;
+    for (auto* r : s.radios) v.push_back(SendMessageW(Hwnd(r), BM_GETCHECK, 0, 0));
+    return v;
+  };
+  int radioClicks = 0;
+  for (auto* r : s.radios) r->OnClick = [&](TObject*) { ++radioClicks; };
+  EXPECT_EQ(checks(), (std::vector<LRESULT>{BST_CHECKED, BST_UNCHECKED, BST_UNCHECKED}));
+
+  SendMessageW(Hwnd(s.radios[1]), BM_CLICK, 0, 0);
+  EXPECT_EQ(checks(), (std::vector<LRESULT>{BST_UNCHECKED, BST_CHECKED, BST_UNCHECKED}));
+  EXPECT_EQ(radioClicks, 1);
+  SendMessageW(Hwnd(s.radios[1]), BM_CLICK, 0, 0);
+  EXPECT_EQ(checks(), (std::vector<LRESULT>{BST_UNCHECKED, BST_CHECKED, BST_UNCHECKED})) << "a second click unchecks";
+  SendMessageW(Hwnd(s.radios[2]), BM_CLICK, 0, 0);
+  EXPECT_TRUE(s.radios[1]->Checked()) << "a disabled radio button took the click";
+
+  EXPECT_EQ(SendMessageW(Hwnd(s.checkOff), BM_GETCHECK, 0, 0), BST_UNCHECKED);
+  SendMessageW(Hwnd(s.checkOff), BM_CLICK, 0, 0);
+  EXPECT_TRUE(s.checkOff->Checked());
+  EXPECT_EQ(SendMessageW(Hwnd(s.checkOff), BM_GETCHECK, 0, 0), BST_CHECKED);
+  SendMessageW(Hwnd(s.checkOff), BM_SETCHECK, BST_UNCHECKED, 0);
+  EXPECT_FALSE(s.checkOff->Checked());
+
+  int clicks = 0;
+  s.button->OnClick = [&](TObject*) { ++clicks; };
+  SendMessageW(Hwnd(s.button), BM_CLICK, 0, 0);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(SendMessageW(Hwnd(s.button), BM_GETCHECK, 0, 0), BST_UNCHECKED);
+  s.button->SetEnabled(false);
+  SendMessageW(Hwnd(s.button), BM_CLICK, 0, 0);
+  EXPECT_EQ(clicks, 1) << "a disabled button took the click";
+}
+
+TEST(SkinMessages, ProgressBarAnswersItsPositionAndRange) {
+  TShowcase s;
+  s.bar->SetMin(5);
+  s.bar->SetMax(40);
+  s.bar->SetPosition(17);
+  HWND h = Hwnd(s.bar);
+  EXPECT_EQ(SendMessageW(h, PBM_GETPOS, 0, 0), 17);
+  EXPECT_EQ(SendMessageW(h, PBM_GETRANGE, TRUE, 0), 5);
+  EXPECT_EQ(SendMessageW(h, PBM_GETRANGE, FALSE, 0), 40);
+  PBRANGE range{-1, -1};
+  SendMessageW(h, PBM_GETRANGE, FALSE, reinterpret_cast<LPARAM>(&range));
+  EXPECT_EQ(range.iLow, 5);
+  EXPECT_EQ(range.iHigh, 40);
+  EXPECT_EQ(SendMessageW(h, PBM_SETPOS, 30, 0), 17) << "PBM_SETPOS answers the previous position";
+  EXPECT_EQ(s.bar->Position(), 30);
+}
+
+// Guards against a list whose native items or selection differ from the control's, and a choice
+// made in the native list that never reaches OnChange.
+TEST(SkinMessages, ComboBoxKeepsTheNativeListAndReportsTheOperatorsChoice) {
+  TShowcase s;
+  HWND h = Hwnd(s.combo);
+  int changes = 0;
+  s.combo->OnChange = [&](TObject*) { ++changes; };
+
+  ASSERT_EQ(SendMessageW(h, CB_GETCOUNT, 0, 0), 3);
+  wchar_t item[64] = {};
+  SendMessageW(h, CB_GETLBTEXT, 2, reinterpret_cast<LPARAM>(item));
+  EXPECT_EQ(std::wstring(item), L"Catraca Ação");
+  EXPECT_EQ(SendMessageW(h, CB_GETCURSEL, 0, 0), 0);
+  s.combo->SetItemIndex(2);
+  EXPECT_EQ(SendMessageW(h, CB_GETCURSEL, 0, 0), 2);
+  EXPECT_EQ(changes, 0) << "a change by the program raised OnChange";
+
+  // A choice with the keys: the native list moves and notifies its parent itself.
+  SendMessageW(h, WM_KEYDOWN, VK_UP, 0);
+  EXPECT_EQ(SendMessageW(h, CB_GETCURSEL, 0, 0), 1);
+  EXPECT_EQ(s.combo->ItemIndex(), 1);
+  EXPECT_EQ(changes, 1);
+
+  // A choice as a tool makes it: select, then the notification the list sends.
+  SendMessageW(h, CB_SETCURSEL, 0, 0);
+  SendMessageW(GetParent(h), WM_COMMAND, MAKEWPARAM(0, CBN_SELCHANGE), reinterpret_cast<LPARAM>(h));
+  EXPECT_EQ(s.combo->ItemIndex(), 0);
+  EXPECT_EQ(s.combo->Caption(), "Catraca Revolution");
+  EXPECT_EQ(changes, 2);
+
+  s.combo->SetItems({"Revolution", "Box"});
+  EXPECT_EQ(SendMessageW(h, CB_GETCOUNT, 0, 0), 2);
+  SendMessageW(h, CB_GETLBTEXT, 1, reinterpret_cast<LPARAM>(item));
+  EXPECT_EQ(std::wstring(item), L"Box");
+
+  // The closed list keeps its height; the dropped list has room for the items.
+  RECT rc;
+  GetWindowRect(h, &rc);
+  EXPECT_EQ(rc.bottom - rc.top, 22);
+  SendMessageW(h, CB_SHOWDROPDOWN, TRUE, 0);
+  COMBOBOXINFO info{};
+  info.cbSize = sizeof(info);
+  ASSERT_TRUE(GetComboBoxInfo(h, &info));
+  RECT list;
+  GetWindowRect(info.hwndList, &list);
+  EXPECT_GE(list.bottom - list.top, 2 * 16) << "the dropped list has no room for its items";
+  SendMessageW(h, CB_SHOWDROPDOWN, FALSE, 0);
+}
+
+// Guards against an edit that loses what is typed (its caret sent back on each change) or whose
+// text and read-only state never reach the native window.
+TEST(SkinMessages, EditTakesTypedTextInOrderAndShowsTheControlsText) {
+  TShowcase s;
+  HWND h = Hwnd(s.edit);
+  std::vector<std::string> seen;
+  s.edit->OnChange = [&](TObject*) { seen.push_back(s.edit->Text()); };
+  SetFocus(h);
+  SendMessageW(h, EM_SETSEL, 0, -1);
+  for (wchar_t ch : std::wstring(L"Pç1")) SendMessageW(h, WM_CHAR, ch, 0);
+  EXPECT_EQ(s.edit->Text(), "Pç1");
+  EXPECT_EQ(seen, (std::vector<std::string>{"P", "Pç", "Pç1"}));
+
+  s.edit->SetText("D:\\Catraca");
+  EXPECT_EQ(wintest::TextOf(h), L"D:\\Catraca");
+  EXPECT_EQ(seen.size(), 3u) << "a change by the program raised OnChange";
+  s.edit->SetReadOnly(true);
+  EXPECT_NE(GetWindowLongW(h, GWL_STYLE) & ES_READONLY, 0);
+  s.edit->SetReadOnly(false);
+  EXPECT_EQ(GetWindowLongW(h, GWL_STYLE) & ES_READONLY, 0);
+}
+
+// ---- what the skin paints
+
+// Guards against a frame without its border, body, title bar, caption or close button, and
+// against the title bar's corners left square. Saves a picture of the whole window for the eye.
+TEST(SkinPaint, FrameDrawsBorderBodyTitleBarCaptionAndCloseButton) {
+  TShowcase s;
+  TPixels px(Hwnd(s.form));
+  px.SaveBmp(std::wstring(testpaths::BuildDir) + L"\\skin_showcase.bmp");
+  const TRgb border{0, 44, 200}, body{239, 235, 222};
+  struct {
+    const char* where;
+    int x, y;
+    TRgb expected;
+  } const exact[] = {
+      {"left border", 1, 300, border},   {"right border", 518, 300, border}, {"bottom border", 260, 398, border},
+      {"border corner", 2, 397, border}, {"body", 260, 380, body},           {"body under title", 200, 31, body},
+  };
+  for (const auto& e : exact) EXPECT_EQ(px.At(e.x, e.y), e.expected) << e.where;
+
+  EXPECT_TRUE(Bluish(px.At(260, 4))) << px.At(260, 4);
+  EXPECT_TRUE(Bluish(px.At(260, 24))) << px.At(260, 24);
+  EXPECT_GT(Brightness(px.At(260, 2)), Brightness(px.At(260, 20))) << "the title bar is lighter at the top";
+  EXPECT_GT(px.Count({8, 6, 200, 24}, NearWhite), 20) << "no white caption on the title bar";
+  TRect close = s.frame->Close.Bounds;
+  EXPECT_TRUE(Reddish(px.At(close.Left + 3, close.Top + 10))) << px.At(close.Left + 3, close.Top + 10);
+  EXPECT_TRUE(NearWhite(px.At(close.Left + 10, close.Top + 10))) << "no white cross on the close button";
+
+  HRGN rgn = CreateRectRgn(0, 0, 0, 0);
+  ASSERT_NE(GetWindowRgn(Hwnd(s.form), rgn), ERROR) << "the window has no rounded region";
+  EXPECT_FALSE(PtInRegion(rgn, 0, 0));
+  EXPECT_TRUE(PtInRegion(rgn, 6, 6));
+  DeleteObject(rgn);
+}
+
+// Guards against a close button that does not show where the pointer is or that it is pressed.
+TEST(SkinPaint, CloseButtonLightensUnderThePointerAndDarkensWhenPressed) {
+  TShowcase s;
+  HWND frame = Hwnd(s.frame);
+  TRect close = s.frame->Close.Bounds;
+  const int x = close.Left + 4, y = close.Top + 14;
+  LPARAM at = MAKELPARAM(close.Left + 10, close.Top + 10);
+  int normal = Brightness(TPixels(Hwnd(s.form)).At(x, y));
+  SendMessageW(frame, WM_MOUSEMOVE, 0, at);
+  Settle(*s.form);
+  int hot = Brightness(TPixels(Hwnd(s.form)).At(x, y));
+  SendMessageW(frame, WM_LBUTTONDOWN, MK_LBUTTON, at);
+  Settle(*s.form);
+  int pressed = Brightness(TPixels(Hwnd(s.form)).At(x, y));
+  SendMessageW(frame, WM_LBUTTONUP, 0, MAKELPARAM(200, 200));  // released away: no close
+  EXPECT_GT(hot, normal);
+  EXPECT_LT(pressed, normal);
+  EXPECT_TRUE(s.form->Visible());
+}
+
+// Guards against a bar whose done part does not follow the position (or repaints only later).
+TEST(SkinPaint, ProgressBarFillsTheDonePartAndNothingElse) {
+  TShowcase s;
+  TsuiProgressBar& bar = *s.bar;
+  const int done = bar.DoneWidth();  // columns 1 .. done, at 3/7
+  ASSERT_EQ(done, 472 * 3 / 7);
+  TPixels px(Hwnd(s.form));
+  const TRgb back{231, 231, 231};
+  EXPECT_EQ(PixelIn(px, bar, 0, 10), (TRgb{127, 127, 127})) << "border";
+  EXPECT_EQ(PixelIn(px, bar, 300, 0), (TRgb{127, 127, 127})) << "border";
+  for (int y : {2, 10, 17}) {
+    SCOPED_TRACE(y);
+    EXPECT_TRUE(Bluish(PixelIn(px, bar, 3, y))) << PixelIn(px, bar, 3, y);
+    EXPECT_TRUE(Bluish(PixelIn(px, bar, done, y))) << PixelIn(px, bar, done, y);
+    EXPECT_EQ(PixelIn(px, bar, done + 2, 2), back);
+    EXPECT_EQ(PixelIn(px, bar, 470, y), back);
+  }
+  EXPECT_GT(px.Count({16 + 200, 192, 16 + 274, 208}, Dark), 10) << "no caption";
+
+  bar.SetPosition(7);  // repaints at once, as the installation does without a message loop
+  TPixels after(Hwnd(s.form));
+  EXPECT_TRUE(Bluish(PixelIn(after, bar, 470, 2))) << PixelIn(after, bar, 470, 2);
+}
+
+// Guards against marks that do not show the state, and a radio button drawn as a square.
+TEST(SkinPaint, CheckBoxesAndRadioButtonsShowTheirMark) {
+  TShowcase s;
+  TPixels px(Hwnd(s.form));
+  const TRgb back = RgbOf(ColorRGB(239, 235, 222));
+  int top = (17 - 13) / 2;
+  EXPECT_TRUE(Greenish(PixelIn(px, *s.checkOn, 5, top + 8))) << "check mark";
+  EXPECT_TRUE(NearWhite(PixelIn(px, *s.checkOff, 5, top + 8))) << PixelIn(px, *s.checkOff, 5, top + 8);
+  EXPECT_TRUE(Greenish(PixelIn(px, *s.radios[0], 6, top + 6))) << "radio dot";
+  EXPECT_TRUE(NearWhite(PixelIn(px, *s.radios[1], 6, top + 6))) << PixelIn(px, *s.radios[1], 6, top + 6);
+  EXPECT_EQ(PixelIn(px, *s.radios[1], 0, top), back) << "the radio's corner is outside its circle";
+  EXPECT_NE(PixelIn(px, *s.checkOff, 0, top), back) << "the check box's corner is its border";
+  EXPECT_GT(px.Count({16 + 2 + 19, 40 + 24, 16 + 2 + 120, 40 + 41}, Dark), 10) << "no caption";
+}
+
+// Guards against a list that keeps the system's look, or an edit whose colour set by the program
+// (a focus helper paints it black) never reaches the screen.
+TEST(SkinPaint, ComboBoxAndEditWearTheSkinsColours) {
+  TShowcase s;
+  TPixels px(Hwnd(s.form));
+  EXPECT_EQ(PixelIn(px, *s.combo, 0, 11), (TRgb{104, 104, 104})) << "list border";
+  EXPECT_EQ(PixelIn(px, *s.combo, 219, 11), (TRgb{104, 104, 104})) << "list border";
+  EXPECT_EQ(PixelIn(px, *s.combo, 212, 4), (TRgb{239, 235, 222})) << "list button";
+  EXPECT_GT(px.Count({270 + 200, 48 + 6, 270 + 218, 48 + 16}, Dark), 4) << "no arrow on the list button";
+
+  struct {
+    TColor color;
+    TRgb expected;
+  } const colours[] = {{clBlack, {0, 0, 0}}, {ColorRGB(255, 255, 160), {255, 255, 160}}, {clWhite, {255, 255, 255}}};
+  for (const auto& c : colours) {
+    s.edit->SetColor(c.color);
+    Settle(*s.form);
+    TPixels now(Hwnd(s.form));
+    RECT rc;
+    GetClientRect(Hwnd(s.edit), &rc);
+    EXPECT_EQ(PixelIn(now, *s.edit, rc.right - 3, rc.bottom / 2), c.expected) << c.expected;
+  }
+}
