@@ -96,6 +96,10 @@ std::unique_ptr<os::TFileWriter> TWin32Os::CreateNewFile(const std::string& path
 }
 
 void TWin32Os::ReplaceFile(const std::string& source, const std::string& target) {
+  // Windows refuses to replace a read-only file; Wine would, so say it ourselves.
+  DWORD attributes = GetFileAttributesW(Widen(target).c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
+    throw os::EOSError(SysErrorMessage(ERROR_ACCESS_DENIED), ERROR_ACCESS_DENIED);
   if (!MoveFileExW(Widen(source).c_str(), Widen(target).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
     ThrowLastError();
 }

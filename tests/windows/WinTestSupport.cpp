@@ -73,3 +73,83 @@ TWindowWatcher::~TWindowWatcher() {
 }
 
 }  // namespace wintest
+
+namespace wintest {
+
+HWND ChildWithText(HWND parent, const std::wstring& text) {
+  struct Ctx {
+    const std::wstring* text;
+    HWND found;
+  } ctx{&text, nullptr};
+  struct Visit {
+    static BOOL CALLBACK Each(HWND h, LPARAM lp) {
+      auto* c = reinterpret_cast<Ctx*>(lp);
+      if (TextOf(h) == *c->text) {
+        c->found = h;
+        return FALSE;
+      }
+      return TRUE;
+    }
+  };
+  EnumChildWindows(parent, Visit::Each, reinterpret_cast<LPARAM>(&ctx));
+  return ctx.found;
+}
+
+namespace {
+
+// The dialog's message: the child text that is neither its caption nor a button's.
+std::wstring DialogMessage(HWND dlg) {
+  struct Ctx {
+    std::wstring caption;
+    std::wstring message;
+  } ctx{TextOf(dlg), {}};
+  struct Visit {
+    static BOOL CALLBACK Each(HWND h, LPARAM lp) {
+      auto* c = reinterpret_cast<Ctx*>(lp);
+      std::wstring t = TextOf(h);
+      for (const wchar_t* skip : {L"OK", L"Sim", L"N\u00e3o", L"Cancelar", L""})
+        if (t == skip) return TRUE;
+      if (t != c->caption && t.size() > c->message.size()) c->message = t;
+      return TRUE;
+    }
+  };
+  EnumChildWindows(dlg, Visit::Each, reinterpret_cast<LPARAM>(&ctx));
+  return ctx.message;
+}
+
+}  // namespace
+
+TDialogAnswerer::TDialogAnswerer(std::wstring press)
+    : press_(std::move(press)), thread_([this] {
+        HWND last = nullptr;
+        while (!stop_) {
+          HWND dlg = nullptr;
+          for (const wchar_t* caption : {L"  Aten\u00e7\u00e3o", L" Aten\u00e7\u00e3o"})
+            if (!dlg) dlg = FindOwnWindow(caption);
+          if (dlg && dlg != last) {
+            Sleep(30);
+            if (HWND button = ChildWithText(dlg, press_)) {
+              {
+                std::lock_guard<std::mutex> lock(mutex_);
+                texts_.push_back(DialogMessage(dlg));
+              }
+              last = dlg;
+              PostMessageW(button, BM_CLICK, 0, 0);
+            }
+          }
+          if (last && !IsWindow(last)) last = nullptr;
+          Sleep(10);
+        }
+      }) {}
+
+TDialogAnswerer::~TDialogAnswerer() {
+  stop_ = true;
+  if (thread_.joinable()) thread_.join();
+}
+
+std::vector<std::wstring> TDialogAnswerer::Texts() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return texts_;
+}
+
+}  // namespace wintest

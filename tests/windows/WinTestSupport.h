@@ -36,3 +36,29 @@ class TWindowWatcher {
 };
 
 }  // namespace wintest
+
+#include <mutex>
+#include <vector>
+
+namespace wintest {
+
+// Answers every skinned dialog of this process from a second thread: reads its text, presses
+// the button captioned `press`, and records the texts in order.
+class TDialogAnswerer {
+ public:
+  explicit TDialogAnswerer(std::wstring press = L"OK");
+  ~TDialogAnswerer();
+  std::vector<std::wstring> Texts();
+
+ private:
+  std::wstring press_;
+  std::mutex mutex_;
+  std::vector<std::wstring> texts_;
+  std::atomic<bool> stop_{false};
+  std::thread thread_;
+};
+
+// A child window with exactly this text, or null.
+HWND ChildWithText(HWND parent, const std::wstring& text);
+
+}  // namespace wintest

@@ -25,26 +25,6 @@ class RealBase : public ::testing::Test {
   TModelo* form = nullptr;
 };
 
-// Finds a child window with exactly this text.
-HWND ChildWithText(HWND parent, const std::wstring& text) {
-  struct Ctx {
-    const std::wstring* text;
-    HWND found;
-  } ctx{&text, nullptr};
-  struct Visit {
-    static BOOL CALLBACK Each(HWND h, LPARAM lp) {
-      auto* c = reinterpret_cast<Ctx*>(lp);
-      if (wintest::TextOf(h) == *c->text) {
-        c->found = h;
-        return FALSE;
-      }
-      return TRUE;
-    }
-  };
-  EnumChildWindows(parent, Visit::Each, reinterpret_cast<LPARAM>(&ctx));
-  return ctx.found;
-}
-
 }  // namespace
 
 TEST_F(RealBase, ShownWindowHasRoundedCornersAndPlacedTitleButtons) {
@@ -96,8 +76,8 @@ TEST_F(RealBase, StandardDialogsAreTopLevelWindowsAnsweredByClickMessages) {
     c.dialog->Text = "Instala\xC3\xA7\xC3\xA3o executada com sucesso!";
     bool textFound = false;
     wintest::TWindowWatcher watcher(c.caption, [&](HWND dlg) {
-      textFound = ChildWithText(dlg, L"Instala\u00e7\u00e3o executada com sucesso!") != nullptr;
-      if (HWND button = ChildWithText(dlg, c.press))
+      textFound = wintest::ChildWithText(dlg, L"Instala\u00e7\u00e3o executada com sucesso!") != nullptr;
+      if (HWND button = wintest::ChildWithText(dlg, c.press))
         PostMessageW(button, BM_CLICK, 0, 0);
       else
         PostMessageW(dlg, WM_CLOSE, 0, 0);  // no such button: end the show so the test can fail
