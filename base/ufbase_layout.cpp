@@ -1,5 +1,6 @@
 // The stored settings of the base window and of its components.
 #include "base/ufbase.h"
+#include "framework/skin/SkinPictures.h"
 
 namespace qev {
 
@@ -11,14 +12,17 @@ struct TImageButtonSpec {
   const char* hint;
   bool visible;
   bool autoSize;
+  TTitleGlyph glyph;
   void (TModelo::*click)(TObject*);
 };
 
 const TImageButtonSpec imageButtons[] = {
     {&TModelo::btXMinimizarX, "btXMinimizarX", "Minimizar para a Área de Notificação", true, false,
-     &TModelo::btXMinimizarXClick},
-    {&TModelo::btYMinimizarY, "btYMinimizarY", "Minimizar o sistema", true, false, &TModelo::btYMinimizarYClick},
-    {&TModelo::btZCatracaZ, "btZCatracaZ", "Abrir o Controle da Catraca", false, true, &TModelo::btZCatracaZClick},
+     TTitleGlyph::Tray, &TModelo::btXMinimizarXClick},
+    {&TModelo::btYMinimizarY, "btYMinimizarY", "Minimizar o sistema", true, false, TTitleGlyph::Minimize,
+     &TModelo::btYMinimizarYClick},
+    {&TModelo::btZCatracaZ, "btZCatracaZ", "Abrir o Controle da Catraca", false, true, TTitleGlyph::Turnstile,
+     &TModelo::btZCatracaZClick},
 };
 
 struct TDialogSpec {
@@ -106,6 +110,7 @@ void TModelo::CreateLayout() {
     button->SetDrawFocused(false);
     button->SetStretch(false);
     button->SetTransparent(false);
+    UseTitleGlyph(*button, b.glyph);
     button->OnClick = [this, click = b.click](TObject* sender) { (this->*click)(sender); };
     this->*b.field = button;
   }
