@@ -1,61 +1,267 @@
 #include "Driver.h"
 
-#include <vector>
+#include <commctrl.h>
 
+#include "Setup.h"
 #include "test_paths.h"
 
 namespace e2e {
 
-TProgram::~TProgram() {
+namespace {
+
+constexpr DWORD kSendLimit = 5000;
+constexpr DWORD kDialogLimit = 15000;
+
+LRESULT Send(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
+  DWORD_PTR result = 0;
+  if (!SendMessageTimeoutW(h, msg, wp, lp, SMTO_ABORTIFHUNG, kSendLimit, &result)) return -1;
+  return static_cast<LRESULT>(result);
+}
+
+bool Before(DWORD end) { return static_cast<LONG>(end - GetTickCount()) > 0; }
+
+using TVisit = std::function<bool(HWND)>;  // false stops the walk
+
+BOOL CALLBACK VisitOne(HWND h, LPARAM lp) { return (*reinterpret_cast<const TVisit*>(lp))(h) ? TRUE : FALSE; }
+
+void EachDescendant(HWND parent, const TVisit& visit) {
+  EnumChildWindows(parent, VisitOne, reinterpret_cast<LPARAM>(&visit));
+}
+
+void EachTopLevel(const TVisit& visit) { EnumWindows(VisitOne, reinterpret_cast<LPARAM>(&visit)); }
+
+DWORD ProcessOf(HWND h) {
+  DWORD pid = 0;
+  GetWindowThreadProcessId(h, &pid);
+  return pid;
+}
+
+bool IsDialogTitle(const std::wstring& t) { return t == InfoTitle || t == AttentionTitle; }
+
+bool EndsRun(const std::wstring& text) {
+  return text == Success || text == NotFound || text == CloseTheModule || text.rfind(DoneWithErrors, 0) == 0;
+}
+
+}  // namespace
+
+TProcess::~TProcess() {
+  End();
   if (pi_.hProcess) {
-    if (WaitForSingleObject(pi_.hProcess, 0) == WAIT_TIMEOUT) TerminateProcess(pi_.hProcess, 99);
     CloseHandle(pi_.hProcess);
     CloseHandle(pi_.hThread);
   }
 }
 
-bool TProgram::Start() {
-  std::wstring cmd = L"\"" + std::wstring(qev::testpaths::Exe) + L"\"";
+bool TProcess::Start(const std::wstring& exe) {
+  std::wstring cmd = L"\"" + exe + L"\"";
   std::vector<wchar_t> buf(cmd.begin(), cmd.end());
   buf.push_back(0);
   STARTUPINFOW si{};
   si.cb = sizeof(si);
-  return CreateProcessW(qev::testpaths::Exe, buf.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi_) !=
-         FALSE;
+  return CreateProcessW(exe.c_str(), buf.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi_) != FALSE;
 }
 
-int TProgram::WaitExit(DWORD ms) {
-  if (WaitForSingleObject(pi_.hProcess, ms) != WAIT_OBJECT_0) return -1;
+int TProcess::WaitExit(DWORD ms) {
+  if (!pi_.hProcess || WaitForSingleObject(pi_.hProcess, ms) != WAIT_OBJECT_0) return -1;
   DWORD code = 0;
   GetExitCodeProcess(pi_.hProcess, &code);
   return static_cast<int>(code);
 }
 
+bool TProcess::Running() const { return pi_.hProcess && WaitForSingleObject(pi_.hProcess, 0) == WAIT_TIMEOUT; }
+
+void TProcess::End() {
+  if (!Running()) return;
+  TerminateProcess(pi_.hProcess, 99);
+  WaitForSingleObject(pi_.hProcess, 10000);
+}
+
+bool TProgram::Start() { return TProcess::Start(qev::testpaths::Exe); }
+
 void Pause(DWORD ms) {
   DWORD end = GetTickCount() + ms;
-  while (static_cast<LONG>(end - GetTickCount()) > 0) {
+  while (Before(end)) {
     MSG msg;
     while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
     Sleep(10);
   }
 }
 
-HWND WaitForWindow(const wchar_t* title, DWORD ms) {
+bool WaitUntil(const std::function<bool()>& done, DWORD ms) {
   DWORD end = GetTickCount() + ms;
-  do {
-    HWND h = FindWindowW(nullptr, title);
-    if (h && IsWindowVisible(h)) return h;
+  while (!done()) {
+    if (!Before(end)) return false;
     Pause(20);
-  } while (static_cast<LONG>(end - GetTickCount()) > 0);
-  return nullptr;
+  }
+  return true;
 }
 
 std::wstring WindowText(HWND h) {
   int n = GetWindowTextLengthW(h);
   std::wstring s(static_cast<size_t>(n) + 1, L'\0');
-  GetWindowTextW(h, s.data(), n + 1);
-  s.resize(static_cast<size_t>(n));
+  n = GetWindowTextW(h, s.data(), n + 1);
+  s.resize(static_cast<size_t>(n > 0 ? n : 0));
   return s;
+}
+
+HWND WaitForWindow(const wchar_t* title, DWORD ms) {
+  HWND found = nullptr;
+  WaitUntil(
+      [&] {
+        found = FindWindowW(nullptr, title);
+        return found && IsWindowVisible(found);
+      },
+      ms);
+  return found && IsWindowVisible(found) ? found : nullptr;
+}
+
+HWND WaitForWindowOf(DWORD pid, const std::wstring& title, DWORD ms) {
+  HWND found = nullptr;
+  WaitUntil(
+      [&] {
+        EachTopLevel([&](HWND h) {
+          if (ProcessOf(h) != pid || !IsWindowVisible(h) || WindowText(h) != title) return true;
+          found = h;
+          return false;
+        });
+        return found != nullptr;
+      },
+      ms);
+  return found;
+}
+
+HWND FindChild(HWND parent, const std::wstring& text) {
+  HWND found = nullptr;
+  EachDescendant(parent, [&](HWND h) {
+    if (WindowText(h) != text) return true;
+    found = h;
+    return false;
+  });
+  return found;
+}
+
+HWND FindChildOfClass(HWND parent, const wchar_t* className) {
+  HWND found = nullptr;
+  EachDescendant(parent, [&](HWND h) {
+    wchar_t cls[64] = {};
+    GetClassNameW(h, cls, 64);
+    if (lstrcmpiW(cls, className) != 0) return true;
+    found = h;
+    return false;
+  });
+  return found;
+}
+
+TDialog WaitForDialog(DWORD pid, DWORD ms) {
+  TDialog dialog;
+  WaitUntil(
+      [&] {
+        EachTopLevel([&](HWND h) {
+          if (ProcessOf(h) != pid || !IsWindowVisible(h) || !IsDialogTitle(WindowText(h))) return true;
+          dialog.Window = h;
+          return false;
+        });
+        return dialog.Window != nullptr;
+      },
+      ms);
+  if (!dialog.Window) return dialog;
+  dialog.Title = WindowText(dialog.Window);
+  // The frame repeats the title and the buttons carry their captions; the text is the remaining child.
+  EachDescendant(dialog.Window, [&](HWND h) {
+    std::wstring t = WindowText(h);
+    if (t.empty() || t == dialog.Title || t == L"OK") return true;
+    dialog.Text = t;
+    return false;
+  });
+  return dialog;
+}
+
+bool Answer(const TDialog& dialog) {
+  HWND ok = FindChild(dialog.Window, L"OK");
+  if (!ok) return false;
+  PostMessageW(ok, BM_CLICK, 0, 0);
+  return WaitUntil([&] { return !IsWindow(dialog.Window) || !IsWindowVisible(dialog.Window); }, kDialogLimit);
+}
+
+std::string Printable(const std::wstring& s) {
+  std::wstring w;
+  for (wchar_t c : s) w += c == L'\r' ? std::wstring(L"\\r") : c == L'\n' ? std::wstring(L"\\n") : std::wstring(1, c);
+  return Utf8(w);
+}
+
+TInstaller::TInstaller(const TProgram& program) : pid_(program.Id()) {
+  main_ = WaitForWindowOf(pid_, MainTitle, 15000);
+}
+
+HWND TInstaller::Control(const std::wstring& caption) const { return main_ ? FindChild(main_, caption) : nullptr; }
+
+bool TInstaller::Enabled(const std::wstring& caption) const {
+  HWND h = Control(caption);
+  return h && IsWindowEnabled(h);
+}
+
+bool TInstaller::Checked(const std::wstring& caption) const {
+  HWND h = Control(caption);
+  return h && Send(h, BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+bool TInstaller::ChooseModel(int item) {
+  HWND combo = main_ ? FindChildOfClass(main_, L"COMBOBOX") : nullptr;
+  if (!combo || Send(combo, CB_SETCURSEL, static_cast<WPARAM>(item), 0) != item) return false;
+  Send(GetParent(combo), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(combo), CBN_SELCHANGE), reinterpret_cast<LPARAM>(combo));
+  return Model() == item;
+}
+
+int TInstaller::Model() const {
+  HWND combo = main_ ? FindChildOfClass(main_, L"COMBOBOX") : nullptr;
+  return combo ? static_cast<int>(Send(combo, CB_GETCURSEL, 0, 0)) : -1;
+}
+
+bool TInstaller::ChooseSdk(const std::wstring& caption) {
+  HWND h = Control(caption);
+  if (!h) return false;
+  Send(h, BM_CLICK, 0, 0);  // an option opens no dialog, so waiting for it is safe
+  return Checked(caption);
+}
+
+TProgress TInstaller::Progress() const {
+  TProgress p;
+  // The skinned bar is not of the system's class: it is the child that answers for a range.
+  HWND bar = nullptr;
+  if (main_)
+    EachDescendant(main_, [&](HWND h) {
+      if (Send(h, PBM_GETRANGE, FALSE, 0) <= 0) return true;
+      bar = h;
+      return false;
+    });
+  if (!bar) return p;
+  p.Position = static_cast<int>(Send(bar, PBM_GETPOS, 0, 0));
+  p.Min = static_cast<int>(Send(bar, PBM_GETRANGE, TRUE, 0));
+  p.Max = static_cast<int>(Send(bar, PBM_GETRANGE, FALSE, 0));
+  return p;
+}
+
+bool TInstaller::Press(const std::wstring& caption) {
+  HWND h = Control(caption);
+  return h && PostMessageW(h, BM_CLICK, 0, 0);
+}
+
+std::vector<TDialog> TInstaller::AnswerRun(const std::function<void(const TDialog&)>& seen) {
+  std::vector<TDialog> dialogs;
+  for (;;) {
+    TDialog d = WaitForDialog(pid_, kDialogLimit);
+    if (!d.Window) break;
+    dialogs.push_back(d);
+    if (seen) seen(d);
+    if (!Answer(d) || EndsRun(d.Text)) break;
+  }
+  return dialogs;
+}
+
+std::vector<TDialog> TInstaller::Install(int model, const std::wstring& sdk,
+                                         const std::function<void(const TDialog&)>& seen) {
+  if (!ChooseModel(model) || !ChooseSdk(sdk) || !Press(L"Instalar")) return {};
+  return AnswerRun(seen);
 }
 
 }  // namespace e2e
