@@ -36,7 +36,7 @@ endif()
 
 # Paths as the programs under Wine see them (the Linux root is drive Z:).
 function(qev_wine_path OUT path)
-  string(REPLACE "/" "\\\\" p "${path}")
+  string(REPLACE "/" "\\" p "${path}")
   set(${OUT} "Z:${p}" PARENT_SCOPE)
 endfunction()
 
