@@ -153,3 +153,65 @@ std::vector<std::wstring> TDialogAnswerer::Texts() {
 }
 
 }  // namespace wintest
+
+#include <cstdio>
+
+namespace wintest {
+
+std::ostream& operator<<(std::ostream& os, const TRgb& c) {
+  return os << "RGB(" << c.r << "," << c.g << "," << c.b << ")";
+}
+
+TRgb FromPixel(std::uint32_t v) {
+  return {static_cast<int>((v >> 16) & 0xFF), static_cast<int>((v >> 8) & 0xFF), static_cast<int>(v & 0xFF)};
+}
+
+TPixels::TPixels(HWND hwnd) {
+  RECT rc;
+  GetClientRect(hwnd, &rc);
+  width_ = rc.right;
+  height_ = rc.bottom;
+  BITMAPINFO bi{};
+  bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
+  bi.bmiHeader.biWidth = width_;
+  bi.bmiHeader.biHeight = -height_;
+  bi.bmiHeader.biPlanes = 1;
+  bi.bmiHeader.biBitCount = 32;
+  bi.bmiHeader.biCompression = BI_RGB;
+  HDC dc = GetDC(hwnd);
+  HDC mem = CreateCompatibleDC(dc);
+  void* bits = nullptr;
+  HBITMAP bmp = CreateDIBSection(dc, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ old = SelectObject(mem, bmp);
+  BitBlt(mem, 0, 0, width_, height_, dc, 0, 0, SRCCOPY);
+  GdiFlush();
+  const auto* p = static_cast<const std::uint32_t*>(bits);
+  pixels_.assign(p, p + static_cast<size_t>(width_) * static_cast<size_t>(height_));
+  SelectObject(mem, old);
+  DeleteObject(bmp);
+  DeleteDC(mem);
+  ReleaseDC(hwnd, dc);
+}
+
+void TPixels::SaveBmp(const std::wstring& path) const {
+  BITMAPFILEHEADER fh{};
+  BITMAPINFOHEADER ih{};
+  ih.biSize = sizeof(ih);
+  ih.biWidth = width_;
+  ih.biHeight = -height_;
+  ih.biPlanes = 1;
+  ih.biBitCount = 32;
+  ih.biCompression = BI_RGB;
+  DWORD dataSize = static_cast<DWORD>(pixels_.size() * 4);
+  fh.bfType = 0x4D42;
+  fh.bfOffBits = sizeof(fh) + sizeof(ih);
+  fh.bfSize = fh.bfOffBits + dataSize;
+  FILE* f = _wfopen(path.c_str(), L"wb");
+  if (!f) return;
+  fwrite(&fh, sizeof(fh), 1, f);
+  fwrite(&ih, sizeof(ih), 1, f);
+  fwrite(pixels_.data(), 4, pixels_.size(), f);
+  fclose(f);
+}
+
+}  // namespace wintest

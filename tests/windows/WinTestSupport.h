@@ -62,3 +62,44 @@ class TDialogAnswerer {
 HWND ChildWithText(HWND parent, const std::wstring& text);
 
 }  // namespace wintest
+
+#include <cstdint>
+#include <ostream>
+
+#include "framework/core/Types.h"
+
+namespace wintest {
+
+struct TRgb {
+  int r, g, b;
+  bool operator==(const TRgb&) const = default;
+};
+std::ostream& operator<<(std::ostream& os, const TRgb& c);
+// A 32-bit DIB pixel (0x00RRGGBB).
+TRgb FromPixel(std::uint32_t v);
+
+// A window's client area as GDI has it, children included (they share the top-level surface).
+class TPixels {
+ public:
+  explicit TPixels(HWND hwnd);
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  TRgb At(int x, int y) const {
+    return FromPixel(pixels_.at(static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)));
+  }
+  template <class Pred>
+  int Count(const qev::TRect& area, Pred pred) const {
+    int n = 0;
+    for (int y = area.Top; y < area.Bottom; ++y)
+      for (int x = area.Left; x < area.Right; ++x) n += pred(At(x, y)) ? 1 : 0;
+    return n;
+  }
+  // For looking at a window by eye; the build folder is not committed.
+  void SaveBmp(const std::wstring& path) const;
+
+ private:
+  int width_ = 0, height_ = 0;
+  std::vector<std::uint32_t> pixels_;
+};
+
+}  // namespace wintest

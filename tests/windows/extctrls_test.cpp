@@ -22,10 +22,9 @@ using namespace qev;
 
 namespace {
 
-struct TRgb {
-  int r, g, b;
-  bool operator==(const TRgb&) const = default;
-};
+using wintest::FromPixel;
+using wintest::TPixels;
+using wintest::TRgb;
 
 std::string Show(TRgb c) {
   char text[32];
@@ -33,52 +32,8 @@ std::string Show(TRgb c) {
   return text;
 }
 
-TRgb FromPixel(std::uint32_t v) {
-  return {static_cast<int>((v >> 16) & 0xFF), static_cast<int>((v >> 8) & 0xFF), static_cast<int>(v & 0xFF)};
-}
-
 const TRgb kWhite{255, 255, 255};
 
-// The client area of a window as GDI has it.
-class TPixels {
- public:
-  explicit TPixels(HWND hwnd) {
-    RECT rc;
-    GetClientRect(hwnd, &rc);
-    width_ = rc.right;
-    height_ = rc.bottom;
-    BITMAPINFO bi{};
-    bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
-    bi.bmiHeader.biWidth = width_;
-    bi.bmiHeader.biHeight = -height_;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
-    bi.bmiHeader.biCompression = BI_RGB;
-    HDC dc = GetDC(hwnd);
-    HDC mem = CreateCompatibleDC(dc);
-    void* bits = nullptr;
-    HBITMAP bmp = CreateDIBSection(dc, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ old = SelectObject(mem, bmp);
-    BitBlt(mem, 0, 0, width_, height_, dc, 0, 0, SRCCOPY);
-    GdiFlush();
-    const auto* p = static_cast<const std::uint32_t*>(bits);
-    pixels_.assign(p, p + static_cast<size_t>(width_) * static_cast<size_t>(height_));
-    SelectObject(mem, old);
-    DeleteObject(bmp);
-    DeleteDC(mem);
-    ReleaseDC(hwnd, dc);
-  }
-
-  int Width() const { return width_; }
-  int Height() const { return height_; }
-  TRgb At(int x, int y) const {
-    return FromPixel(pixels_.at(static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)));
-  }
-
- private:
-  int width_ = 0, height_ = 0;
-  std::vector<std::uint32_t> pixels_;
-};
 
 // The program's services, except that raw-data resources come from the built program.
 class TExecutableResources : public win32::TWin32Os {

@@ -26,14 +26,9 @@ using namespace qev;
 
 namespace {
 
-struct TRgb {
-  int r, g, b;
-  bool operator==(const TRgb&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& os, const TRgb& c) {
-  return os << "RGB(" << c.r << "," << c.g << "," << c.b << ")";
-}
+using wintest::FromPixel;
+using wintest::TPixels;
+using wintest::TRgb;
 
 TRgb RgbOf(TColor c) { return {RedOf(c), GreenOf(c), BlueOf(c)}; }
 int Brightness(TRgb c) { return c.r + c.g + c.b; }
@@ -43,76 +38,6 @@ bool Greenish(TRgb c) { return c.g > 120 && c.g > c.r + 50 && c.g > c.b + 50; }
 bool Dark(TRgb c) { return Brightness(c) < 150; }
 bool NearWhite(TRgb c) { return c.r > 215 && c.g > 215 && c.b > 215; }
 
-// A window's client area as GDI has it, children included (they share the top-level surface).
-class TPixels {
- public:
-  explicit TPixels(HWND hwnd) {
-    RECT rc;
-    GetClientRect(hwnd, &rc);
-    width_ = rc.right;
-    height_ = rc.bottom;
-    BITMAPINFO bi{};
-    bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
-    bi.bmiHeader.biWidth = width_;
-    bi.bmiHeader.biHeight = -height_;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
-    bi.bmiHeader.biCompression = BI_RGB;
-    HDC dc = GetDC(hwnd);
-    HDC mem = CreateCompatibleDC(dc);
-    void* bits = nullptr;
-    HBITMAP bmp = CreateDIBSection(dc, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ old = SelectObject(mem, bmp);
-    BitBlt(mem, 0, 0, width_, height_, dc, 0, 0, SRCCOPY);
-    GdiFlush();
-    const auto* p = static_cast<const std::uint32_t*>(bits);
-    pixels_.assign(p, p + static_cast<size_t>(width_) * static_cast<size_t>(height_));
-    SelectObject(mem, old);
-    DeleteObject(bmp);
-    DeleteDC(mem);
-    ReleaseDC(hwnd, dc);
-  }
-
-  int Width() const { return width_; }
-  int Height() const { return height_; }
-  TRgb At(int x, int y) const {
-    std::uint32_t v = pixels_.at(static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x));
-    return {static_cast<int>((v >> 16) & 0xFF), static_cast<int>((v >> 8) & 0xFF), static_cast<int>(v & 0xFF)};
-  }
-  template <class Pred>
-  int Count(const TRect& area, Pred pred) const {
-    int n = 0;
-    for (int y = area.Top; y < area.Bottom; ++y)
-      for (int x = area.Left; x < area.Right; ++x) n += pred(At(x, y)) ? 1 : 0;
-    return n;
-  }
-
-  // For looking at the skin by eye; the build folder is not committed.
-  void SaveBmp(const std::wstring& path) const {
-    BITMAPFILEHEADER fh{};
-    BITMAPINFOHEADER ih{};
-    ih.biSize = sizeof(ih);
-    ih.biWidth = width_;
-    ih.biHeight = -height_;
-    ih.biPlanes = 1;
-    ih.biBitCount = 32;
-    ih.biCompression = BI_RGB;
-    DWORD dataSize = static_cast<DWORD>(pixels_.size() * 4);
-    fh.bfType = 0x4D42;
-    fh.bfOffBits = sizeof(fh) + sizeof(ih);
-    fh.bfSize = fh.bfOffBits + dataSize;
-    FILE* f = _wfopen(path.c_str(), L"wb");
-    if (!f) return;
-    fwrite(&fh, sizeof(fh), 1, f);
-    fwrite(&ih, sizeof(ih), 1, f);
-    fwrite(pixels_.data(), 4, pixels_.size(), f);
-    fclose(f);
-  }
-
- private:
-  int width_ = 0, height_ = 0;
-  std::vector<std::uint32_t> pixels_;
-};
 
 HWND Hwnd(const TWinControl* c) { return win32::WindowOf(c); }
 
