@@ -33,13 +33,6 @@ struct TDialogSpec {
   std::vector<TsuiDialogButton> buttons;
 };
 
-void UseTahoma(TFont& f, int height, TFontStyles style, TColor color) {
-  f.SetName("Tahoma");
-  f.SetHeight(height);
-  f.SetStyle(style);
-  f.SetColor(color);
-}
-
 }  // namespace
 
 void TModelo::CreateLayout() {
@@ -63,7 +56,7 @@ void TModelo::CreateLayout() {
   suiForm1->SetColor(14609391);
   suiForm1->SetRoundCorner(13);
   suiForm1->SetTitleBarDrawAppIcon(false);
-  UseTahoma(suiForm1->Font(), -11, fsBold, clWhite);
+  suiForm1->Font().Set("Tahoma", -11, fsBold, clWhite);
   suiForm1->ControlBox.Visible = false;
   suiForm1->Close.Visible = true;
   suiForm1->Max.Visible = false;
@@ -83,8 +76,8 @@ void TModelo::CreateLayout() {
     dlg->Position = TPosition::poScreenCenter;
     dlg->UIStyle = TsuiUIStyle::WinXP;
     dlg->ButtonCursor = TCursor::crHandPoint;
-    UseTahoma(dlg->CaptionFont, -11, fsBold, clWhite);
-    UseTahoma(dlg->Font, -12, fsBold, clBlack);
+    dlg->CaptionFont.Set("Tahoma", -11, fsBold, clWhite);
+    dlg->Font.Set("Tahoma", -12, fsBold, clBlack);
     this->*d.field = dlg;
   }
   msg_procura = new TsuiInputDialog(this);
@@ -94,8 +87,8 @@ void TModelo::CreateLayout() {
   msg_procura->PasswordChar = '\0';
   msg_procura->OkCaption = "OK";
   msg_procura->CancelCaption = "Cancelar";
-  UseTahoma(msg_procura->CaptionFont, -11, fsBold, clWhite);
-  UseTahoma(msg_procura->Font, -12, 0, clBlack);
+  msg_procura->CaptionFont.Set("Tahoma", -11, fsBold, clWhite);
+  msg_procura->Font.Set("Tahoma", -12, 0, clBlack);
 
   for (const auto& b : imageButtons) {
     auto* button = new TsuiImageButton(this);

@@ -25,6 +25,14 @@ class TFont {
   void SetColor(TColor v) { Set(color_, v); }
   void SetStyle(TFontStyles v) { Set(style_, v); }
 
+  void Set(const std::string& name, int height, TFontStyles style, TColor color) {
+    name_ = name;
+    height_ = height;
+    style_ = style;
+    color_ = color;
+    Changed();
+  }
+
   // Copies the description, not the listener.
   void Assign(const TFont& other) {
     name_ = other.name_;

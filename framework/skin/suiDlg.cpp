@@ -13,13 +13,6 @@ constexpr int kButtonWidth = 80;
 constexpr int kButtonHeight = 25;
 constexpr int kButtonGap = 10;
 
-void UseTahoma(TFont& f, int height, TFontStyles style, TColor color) {
-  f.SetName("Tahoma");
-  f.SetHeight(height);
-  f.SetStyle(style);
-  f.SetColor(color);
-}
-
 TPoint Measure(const TFont& font, const std::string& text, int maxWidth) {
   TWidgetSet* ws = WidgetSet();
   return ws ? ws->MeasureText(font, text, maxWidth, tfWordBreak | tfNoPrefix) : TPoint{maxWidth, 16};
@@ -113,8 +106,8 @@ TsuiDialogForm::TsuiDialogForm(TComponent* owner) : TForm(owner) {
 }
 
 TsuiMessageDialog::TsuiMessageDialog(TComponent* owner) : TComponent(owner) {
-  UseTahoma(Font, -12, fsBold, clBlack);
-  UseTahoma(CaptionFont, -11, fsBold, clWhite);
+  Font.Set("Tahoma", -12, fsBold, clBlack);
+  CaptionFont.Set("Tahoma", -11, fsBold, clWhite);
 }
 
 TModalResult TsuiMessageDialog::ShowModal() {
@@ -123,8 +116,8 @@ TModalResult TsuiMessageDialog::ShowModal() {
 }
 
 TsuiInputDialog::TsuiInputDialog(TComponent* owner) : TComponent(owner) {
-  UseTahoma(Font, -12, 0, clBlack);
-  UseTahoma(CaptionFont, -11, fsBold, clWhite);
+  Font.Set("Tahoma", -12, 0, clBlack);
+  CaptionFont.Set("Tahoma", -11, fsBold, clWhite);
 }
 
 TModalResult TsuiInputDialog::ShowModal() {
