@@ -24,17 +24,6 @@ using namespace qev;
 
 namespace {
 
-class TNoWindow : public TWinPeer {
- public:
-  void BoundsChanged() override {}
-  void TextChanged() override {}
-  void VisibleChanged() override {}
-  void EnabledChanged() override {}
-  void StateChanged() override {}
-  void Invalidate(const TRect&) override {}
-  void Update() override {}
-};
-
 // Every dialog is answered at once and never put on the screen, so the installation is timed,
 // not the drawing of its closing message.
 class TAnsweringWidgetSet : public win32::TWin32WidgetSet {
@@ -43,7 +32,7 @@ class TAnsweringWidgetSet : public win32::TWin32WidgetSet {
   std::unique_ptr<TWinPeer> CreatePeer(TWinControl& control) override {
     TControl* top = &control;
     while (top->Parent()) top = top->Parent();
-    if (dynamic_cast<TsuiDialogForm*>(top)) return std::make_unique<TNoWindow>();
+    if (dynamic_cast<TsuiDialogForm*>(top)) return std::make_unique<TNullPeer>();
     return TWin32WidgetSet::CreatePeer(control);
   }
 };

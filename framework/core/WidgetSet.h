@@ -32,6 +32,18 @@ class TWinPeer {
   virtual void Update() = 0;
 };
 
+// A peer with no native window behind it.
+class TNullPeer : public TWinPeer {
+ public:
+  void BoundsChanged() override {}
+  void TextChanged() override {}
+  void VisibleChanged() override {}
+  void EnabledChanged() override {}
+  void StateChanged() override {}
+  void Invalidate(const TRect&) override {}
+  void Update() override {}
+};
+
 class TWidgetSet {
  public:
   virtual ~TWidgetSet() = default;

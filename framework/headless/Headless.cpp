@@ -94,22 +94,9 @@ TPoint MeasureHeadless(const TFont& font, const std::string& text, int maxWidth,
 
 // ---- widget set
 
-namespace {
-class THeadlessPeer : public TWinPeer {
- public:
-  void BoundsChanged() override {}
-  void TextChanged() override {}
-  void VisibleChanged() override {}
-  void EnabledChanged() override {}
-  void StateChanged() override {}
-  void Invalidate(const TRect&) override {}
-  void Update() override {}
-};
-}  // namespace
-
 THeadlessWidgetSet::THeadlessWidgetSet() = default;
 
-std::unique_ptr<TWinPeer> THeadlessWidgetSet::CreatePeer(TWinControl&) { return std::make_unique<THeadlessPeer>(); }
+std::unique_ptr<TWinPeer> THeadlessWidgetSet::CreatePeer(TWinControl&) { return std::make_unique<TNullPeer>(); }
 
 void THeadlessWidgetSet::Invalidate(TControl& control, const TRect&) { ++invalidations[&control]; }
 
