@@ -62,4 +62,19 @@ class BaseWorld : public ::testing::Test {
   std::vector<std::string> shownCaptions;
 };
 
+// A world with one window of type T, created after the world and destroyed before it.
+template <class T>
+class FormWorld : public BaseWorld {
+ public:
+  void SetUp() override {
+    BaseWorld::SetUp();
+    form = new T(nullptr);
+  }
+  void TearDown() override {
+    delete form;
+    BaseWorld::TearDown();
+  }
+  T* form = nullptr;
+};
+
 }  // namespace qevtest

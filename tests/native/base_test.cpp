@@ -13,17 +13,8 @@ using namespace qev;
 
 namespace {
 
-class Base : public qevtest::BaseWorld {
+class Base : public qevtest::FormWorld<TModelo> {
  protected:
-  void SetUp() override {
-    BaseWorld::SetUp();
-    form = new TModelo(nullptr);
-  }
-  void TearDown() override {
-    delete form;
-    BaseWorld::TearDown();
-  }
-  TModelo* form = nullptr;
 };
 
 }  // namespace

@@ -16,18 +16,12 @@ namespace {
 
 const char* const kNotFound = "Módulo \"Controle da Catraca\" não encontrado!";
 
-class Launcher : public qevtest::BaseWorld {
+class Launcher : public qevtest::FormWorld<TModelo> {
  public:
   void SetUp() override {
-    BaseWorld::SetUp();
-    form = new TModelo(nullptr);
+    FormWorld::SetUp();
     AnswerDialogsWith("OK");
   }
-  void TearDown() override {
-    delete form;
-    BaseWorld::TearDown();
-  }
-  TModelo* form = nullptr;
 };
 
 }  // namespace
@@ -97,11 +91,10 @@ TEST(ProgramFolder, UpToTheLastDelimiter) {
 
 namespace {
 
-class Helpers : public qevtest::BaseWorld {
+class Helpers : public qevtest::FormWorld<TModelo> {
  public:
   void SetUp() override {
-    BaseWorld::SetUp();
-    form = new TModelo(nullptr);
+    FormWorld::SetUp();
     auto place = [this](auto* c) {
       c->SetParent(form->suiForm1);
       c->SetCaption("texto");
@@ -130,11 +123,6 @@ class Helpers : public qevtest::BaseWorld {
     nestedQuery = new TADOQuery(edit);
     nestedQuery->Open();
   }
-  void TearDown() override {
-    delete form;
-    BaseWorld::TearDown();
-  }
-  TModelo* form = nullptr;
   TsuiEdit* edit;
   TDateEdit* date;
   TCurrencyEdit* currency;

@@ -12,16 +12,8 @@ using namespace qev;
 
 namespace {
 
-class Terms : public qevtest::BaseWorld {
+class Terms : public qevtest::FormWorld<TModelo> {
  protected:
-  void SetUp() override {
-    BaseWorld::SetUp();
-    form = new TModelo(nullptr);
-  }
-  void TearDown() override {
-    delete form;
-    BaseWorld::TearDown();
-  }
   template <class T>
   T* Add(const std::string& caption, const std::string& hint = "") {
     auto* c = new T(form);
@@ -30,7 +22,6 @@ class Terms : public qevtest::BaseWorld {
     c->SetHint(hint);
     return c;
   }
-  TModelo* form = nullptr;
 };
 
 // Fails when its caption changes, as a component that raises while a text is written.

@@ -10,16 +10,8 @@ using namespace qev;
 
 namespace {
 
-class Window : public qevtest::BaseWorld {
+class Window : public qevtest::FormWorld<TfrmAtualizacao> {
  protected:
-  void SetUp() override {
-    BaseWorld::SetUp();
-    form = new TfrmAtualizacao(nullptr);
-  }
-  void TearDown() override {
-    delete form;
-    BaseWorld::TearDown();
-  }
   // Selected option (1..3) and which are bold, as "2B" = opt2 selected, "B" marks bold ones.
   std::string Options() const {
     std::string s;
@@ -32,7 +24,6 @@ class Window : public qevtest::BaseWorld {
     }
     return s;
   }
-  TfrmAtualizacao* form = nullptr;
 };
 
 }  // namespace

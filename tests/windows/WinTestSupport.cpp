@@ -24,6 +24,19 @@ bool PumpUntil(const std::function<bool()>& done, DWORD ms) {
   return true;
 }
 
+std::vector<char> ReadBytes(const std::wstring& path) {
+  std::vector<char> out;
+  HANDLE h = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0,
+                         nullptr);
+  if (h == INVALID_HANDLE_VALUE) return out;
+  DWORD size = GetFileSize(h, nullptr), got = 0;
+  out.resize(size);
+  ReadFile(h, out.data(), size, &got, nullptr);
+  CloseHandle(h);
+  out.resize(got);
+  return out;
+}
+
 HWND FindOwnWindow(const std::wstring& title) {
   struct Ctx {
     const std::wstring* title;

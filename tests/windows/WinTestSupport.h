@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace wintest {
 
@@ -15,6 +16,9 @@ void UseWin32Backend();
 
 // Runs this thread's messages until done() is true or ms pass; returns done().
 bool PumpUntil(const std::function<bool()>& done, DWORD ms);
+
+// A file's bytes; empty when it cannot be read.
+std::vector<char> ReadBytes(const std::wstring& path);
 
 // A visible top-level window of this process with exactly this title, or null.
 HWND FindOwnWindow(const std::wstring& title);

@@ -2,9 +2,6 @@
 // payload resources, its dialogs answered through their windows.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
-
 #include "WinTestSupport.h"
 #include "app/uBD.h"
 #include "framework/core/Exception.h"
@@ -18,20 +15,6 @@
 using namespace qev;
 
 namespace {
-
-std::vector<char> Bytes(const std::wstring& path) {
-  std::ifstream in(win32::Narrow(path), std::ios::binary);
-  std::vector<char> out;
-  HANDLE h = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0,
-                         nullptr);
-  if (h == INVALID_HANDLE_VALUE) return out;
-  DWORD size = GetFileSize(h, nullptr), got = 0;
-  out.resize(size);
-  ReadFile(h, out.data(), size, &got, nullptr);
-  CloseHandle(h);
-  out.resize(got);
-  return out;
-}
 
 void WriteBytes(const std::wstring& path, const std::string& content) {
   HANDLE h = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
@@ -108,9 +91,9 @@ TEST_F(RealInstall, EveryFileEqualsItsPayloadByteForByte) {
   EXPECT_EQ(Install(), std::vector<std::wstring>{kSuccess});
   for (const TPlanEntry& e : InstallationPlan(1, false, false, true)) {
     SCOPED_TRACE(e.FileName);
-    std::vector<char> written = Bytes(folder + win32::Widen(e.FileName));
+    std::vector<char> written = wintest::ReadBytes(folder + win32::Widen(e.FileName));
     ASSERT_FALSE(written.empty());
-    EXPECT_TRUE(written == Bytes(qev::testpaths::Payloads[std::stoi(e.Number) - 1]));
+    EXPECT_TRUE(written == wintest::ReadBytes(qev::testpaths::Payloads[std::stoi(e.Number) - 1]));
   }
   EXPECT_EQ(FilesIn(folder).size(), 8u) << "seven files and dados.mdb, no temporary file left";
   EXPECT_EQ(form->progresso->Position(), 7);
@@ -163,7 +146,7 @@ TEST_F(RealInstall, AFileThatCannotBeReplacedKeepsItsContent) {
     EXPECT_EQ(texts[1], L"Erro na atualiza\u00e7\u00e3o do arquivo [ 11 ]\rContate o suporte!");
     EXPECT_EQ(texts[2],
               L"Instala\u00e7\u00e3o conclu\u00edda com erros! Arquivos n\u00e3o atualizados: 1\rContate o suporte!");
-    std::vector<char> old = Bytes(target);
+    std::vector<char> old = wintest::ReadBytes(target);
     EXPECT_EQ(std::string(old.begin(), old.end()), "old content");
     EXPECT_EQ(form->progresso->Position(), 6);
     EXPECT_EQ(FilesIn(folder).size(), 8u) << "no temporary file left";
@@ -177,5 +160,5 @@ TEST_F(RealInstall, Inner2kReplacesAnExistingInner2KWhateverTheCase) {
   for (const auto& n : FilesIn(folder))
     if (_wcsicmp(n.c_str(), L"inner2k.dll") == 0) ++named;
   EXPECT_EQ(named, 1);
-  EXPECT_TRUE(Bytes(folder + L"Inner2k.dll") == Bytes(qev::testpaths::Payloads[5]));
+  EXPECT_TRUE(wintest::ReadBytes(folder + L"Inner2k.dll") == wintest::ReadBytes(qev::testpaths::Payloads[5]));
 }

@@ -7,24 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "WinTestSupport.h"
 #include "install/Payloads.h"
 #include "test_paths.h"
 
 namespace {
 
 constexpr WORD kPtBr = MAKELANGID(LANG_PORTUGUESE, SUBLANG_PORTUGUESE_BRAZILIAN);
-
-std::vector<unsigned char> ReadFileBytes(const wchar_t* path) {
-  std::vector<unsigned char> out;
-  HANDLE h = CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-  if (h == INVALID_HANDLE_VALUE) return out;
-  DWORD size = GetFileSize(h, nullptr), got = 0;
-  out.resize(size);
-  ReadFile(h, out.data(), size, &got, nullptr);
-  CloseHandle(h);
-  out.resize(got);
-  return out;
-}
 
 BOOL CALLBACK AddLanguage(HMODULE, LPCWSTR, LPCWSTR, WORD lang, LONG_PTR p) {
   reinterpret_cast<std::vector<WORD>*>(p)->push_back(lang);
@@ -58,9 +47,9 @@ TEST_F(ExecutableResources, EveryPayloadIsFoundByNameAloneInPortugueseAndEqualsI
     HRSRC res = FindResourceW(module_, wname.c_str(), MAKEINTRESOURCEW(10));
     ASSERT_NE(res, nullptr);
     EXPECT_EQ(Languages(MAKEINTRESOURCEW(10), wname.c_str()), std::vector<WORD>{kPtBr});
-    const auto* data = static_cast<const unsigned char*>(LockResource(LoadResource(module_, res)));
-    std::vector<unsigned char> bytes(data, data + SizeofResource(module_, res));
-    std::vector<unsigned char> source = ReadFileBytes(qev::testpaths::Payloads[n - 1]);
+    const auto* data = static_cast<const char*>(LockResource(LoadResource(module_, res)));
+    std::vector<char> bytes(data, data + SizeofResource(module_, res));
+    std::vector<char> source = wintest::ReadBytes(qev::testpaths::Payloads[n - 1]);
     ASSERT_FALSE(source.empty());
     EXPECT_TRUE(bytes == source) << "resource differs from its source file";
   }
