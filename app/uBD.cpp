@@ -1,4 +1,4 @@
-#include "uBD.h"
+#include "app/uBD.h"
 
 namespace qev {
 

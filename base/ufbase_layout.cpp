@@ -17,8 +17,8 @@ struct TImageButtonSpec {
 };
 
 const TImageButtonSpec imageButtons[] = {
-    {&TModelo::btXMinimizarX, "btXMinimizarX", "Minimizar para a Área de Notificação", true, false,
-     TTitleGlyph::Tray, &TModelo::btXMinimizarXClick},
+    {&TModelo::btXMinimizarX, "btXMinimizarX", "Minimizar para a Área de Notificação", true, false, TTitleGlyph::Tray,
+     &TModelo::btXMinimizarXClick},
     {&TModelo::btYMinimizarY, "btYMinimizarY", "Minimizar o sistema", true, false, TTitleGlyph::Minimize,
      &TModelo::btYMinimizarYClick},
     {&TModelo::btZCatracaZ, "btZCatracaZ", "Abrir o Controle da Catraca", false, true, TTitleGlyph::Turnstile,

@@ -31,12 +31,14 @@ void TModelo::AjustaTermos(TComponent* owner) {
   for (int i = 0; i < n; ++i) {
     TComponent* c = owner->Components(i);
     auto caption = [this](TControl* ctl) {
-      Substitute(*this, &TModelo::TermoPublico, [ctl] { return ctl->Caption(); },
-                 [ctl](const std::string& t) { ctl->SetCaption(t); });
+      Substitute(
+          *this, &TModelo::TermoPublico, [ctl] { return ctl->Caption(); },
+          [ctl](const std::string& t) { ctl->SetCaption(t); });
     };
     auto hint = [this](TControl* ctl) {
-      Substitute(*this, &TModelo::TermoPublico, [ctl] { return ctl->Hint(); },
-                 [ctl](const std::string& t) { ctl->SetHint(t); });
+      Substitute(
+          *this, &TModelo::TermoPublico, [ctl] { return ctl->Hint(); },
+          [ctl](const std::string& t) { ctl->SetHint(t); });
     };
     // Independent tests: a 3-D label is also a label, a radio button also a check box.
     if (auto* label = dynamic_cast<TLabel*>(c)) caption(label);

@@ -86,8 +86,7 @@ int main() {
     installs.push_back(Now() - t0);
     double t1 = Now();
     for (const auto& e : plan)
-      CopyFileW(qev::testpaths::Payloads[std::stoi(e.Number) - 1], (folder + win32::Widen(e.FileName)).c_str(),
-                FALSE);
+      CopyFileW(qev::testpaths::Payloads[std::stoi(e.Number) - 1], (folder + win32::Widen(e.FileName)).c_str(), FALSE);
     copies.push_back(Now() - t1);
     // The same copy made as durable as the installation's writes: flushed before it counts.
     double t2 = Now();
@@ -105,12 +104,11 @@ int main() {
 
   double install = Median(installs), copy = Median(copies), durable = Median(durableCopies);
   std::printf("seven payloads, %llu bytes; median of %d rounds\n", bytes, rounds);
-  std::printf("installation %.3f ms, system copy %.3f ms, ratio %.2f (target at most 1.5)\n", install * 1e3,
-              copy * 1e3, install / copy);
+  std::printf("installation %.3f ms, system copy %.3f ms, ratio %.2f (target at most 1.5)\n", install * 1e3, copy * 1e3,
+              install / copy);
   std::printf("system copy flushed to disk %.3f ms, ratio %.2f\n", durable * 1e3, install / durable);
   std::printf("peak working set %.1f KiB before the runs, %.1f KiB after; peak private %.1f KiB after\n",
-              before.PeakWorkingSetSize / 1024.0, after.PeakWorkingSetSize / 1024.0,
-              after.PeakPagefileUsage / 1024.0);
+              before.PeakWorkingSetSize / 1024.0, after.PeakWorkingSetSize / 1024.0, after.PeakPagefileUsage / 1024.0);
   delete form;
   delete BD;
   RegDeleteKeyW(HKEY_CURRENT_USER, L"Software\\QEV3");

@@ -1,4 +1,4 @@
-#include "Mylabel.h"
+#include "components/Mylabel.h"
 
 #include <utility>
 
@@ -86,11 +86,8 @@ void TLabel3d::DoDrawText3d(TCanvas& canvas, const TRect& r, unsigned flags) {
       copyAt(first, 1, 1);
       copyAt(second, -1, -1);
       break;
-    case T3DEffect::Shadowed3d:
-      copyAt(first, hShadeOffSet_, vShadeOffSet_);
-      break;
-    case T3DEffect::Normal3d:
-      break;
+    case T3DEffect::Shadowed3d: copyAt(first, hShadeOffSet_, vShadeOffSet_); break;
+    case T3DEffect::Normal3d: break;
   }
 
   // Only the text itself turns grey on a disabled label; the shades stay as they are.

@@ -1,4 +1,4 @@
-#include "Payloads.h"
+#include "install/Payloads.h"
 
 namespace qev {
 

@@ -72,8 +72,8 @@ void TfrmAtualizacao::btInstalarClick(TObject*) {
     msg_info->Text = "Instalação executada com sucesso!";
     msg_info->ShowModal();
   } else {
-    msg_atencao->Text = "Instalação concluída com erros! Arquivos não atualizados: " + std::to_string(failed) +
-                        "\rContate o suporte!";
+    msg_atencao->Text =
+        "Instalação concluída com erros! Arquivos não atualizados: " + std::to_string(failed) + "\rContate o suporte!";
     msg_atencao->ShowModal();
   }
   btInstalar->SetEnabled(true);

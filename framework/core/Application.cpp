@@ -1,4 +1,4 @@
-#include "Application.h"
+#include "framework/core/Application.h"
 
 namespace qev {
 

@@ -3,7 +3,7 @@
 #include <exception>
 #include <string>
 
-#include "Form.h"
+#include "framework/core/Form.h"
 
 namespace qev {
 

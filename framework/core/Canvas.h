@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "Font.h"
-#include "Image.h"
-#include "Types.h"
+#include "framework/core/Font.h"
+#include "framework/core/Image.h"
+#include "framework/core/Types.h"
 
 namespace qev {
 

@@ -1,8 +1,8 @@
-#include "Control.h"
+#include "framework/core/Control.h"
 
 #include <algorithm>
 
-#include "Form.h"
+#include "framework/core/Form.h"
 
 namespace qev {
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "Canvas.h"
-#include "Component.h"
-#include "Font.h"
-#include "WidgetSet.h"
+#include "framework/core/Canvas.h"
+#include "framework/core/Component.h"
+#include "framework/core/Font.h"
+#include "framework/core/WidgetSet.h"
 
 namespace qev {
 

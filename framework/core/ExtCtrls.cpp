@@ -1,10 +1,10 @@
-#include "ExtCtrls.h"
+#include "framework/core/ExtCtrls.h"
 
 #include <utility>
 
-#include "Exception.h"
-#include "Jpeg.h"
-#include "../os/OsServices.h"
+#include "framework/core/Exception.h"
+#include "framework/core/Jpeg.h"
+#include "framework/os/OsServices.h"
 
 namespace qev {
 
@@ -85,9 +85,7 @@ void TBevel::Paint(TCanvas& canvas) {
   const TColor c2 = lowered ? kEdgeHighlight : kEdgeShadow;
   const int w = Width(), h = Height();
   switch (shape_) {
-    case TBevelShape::bsBox:
-      Frame3D(canvas, ClientRect(), c1, c2);
-      break;
+    case TBevelShape::bsBox: Frame3D(canvas, ClientRect(), c1, c2); break;
     case TBevelShape::bsFrame:
       // Two outlines one pixel apart: a groove when lowered, a ridge when raised.
       Frame3D(canvas, {0, 0, w - 1, h - 1}, c1, c1);
@@ -109,8 +107,7 @@ void TBevel::Paint(TCanvas& canvas) {
       DrawLine(canvas, c1, w - 2, 0, w - 2, h);
       DrawLine(canvas, c2, w - 1, 0, w - 1, h);
       break;
-    case TBevelShape::bsSpacer:
-      break;
+    case TBevelShape::bsSpacer: break;
   }
 }
 

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "Control.h"
-#include "Image.h"
+#include "framework/core/Control.h"
+#include "framework/core/Image.h"
 
 namespace qev {
 

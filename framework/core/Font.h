@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "Types.h"
+#include "framework/core/Types.h"
 
 namespace qev {
 

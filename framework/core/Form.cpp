@@ -1,6 +1,6 @@
-#include "Form.h"
+#include "framework/core/Form.h"
 
-#include "Application.h"
+#include "framework/core/Application.h"
 
 namespace qev {
 

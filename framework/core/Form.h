@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "Control.h"
+#include "framework/core/Control.h"
 
 namespace qev {
 

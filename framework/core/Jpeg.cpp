@@ -1,14 +1,14 @@
-#include "Jpeg.h"
+#include "framework/core/Jpeg.h"
 
 #include <csetjmp>
 #include <cstdio>
 #include <limits>
 #include <string>
 
-#include <jpeglib.h>
 #include <jerror.h>
+#include <jpeglib.h>
 
-#include "Exception.h"
+#include "framework/core/Exception.h"
 
 namespace qev {
 

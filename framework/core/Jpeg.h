@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "Image.h"
+#include "framework/core/Image.h"
 
 namespace qev {
 

@@ -1,4 +1,4 @@
-#include "Label.h"
+#include "framework/core/Label.h"
 
 namespace qev {
 

@@ -1,7 +1,7 @@
 // The standard text label: a windowless control that paints its caption on its parent.
 #pragma once
 
-#include "Control.h"
+#include "framework/core/Control.h"
 
 namespace qev {
 

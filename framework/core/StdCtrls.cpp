@@ -1,4 +1,4 @@
-#include "StdCtrls.h"
+#include "framework/core/StdCtrls.h"
 
 namespace qev {
 

@@ -1,7 +1,7 @@
 // The standard edit: the text-editing base the skinned and data edits share.
 #pragma once
 
-#include "Control.h"
+#include "framework/core/Control.h"
 
 namespace qev {
 

@@ -1,6 +1,6 @@
-#include "WidgetSet.h"
+#include "framework/core/WidgetSet.h"
 
-#include "Control.h"
+#include "framework/core/Control.h"
 
 namespace qev {
 
@@ -16,8 +16,7 @@ void TWidgetSet::Invalidate(TControl& control, const TRect& r) {
     if (w->Peer()) w->Peer()->Invalidate(r);
     return;
   }
-  if (TWinControl* p = control.Parent(); p && p->Peer())
-    p->Peer()->Invalidate(r.Offset(control.Left(), control.Top()));
+  if (TWinControl* p = control.Parent(); p && p->Peer()) p->Peer()->Invalidate(r.Offset(control.Left(), control.Top()));
 }
 
 }  // namespace qev

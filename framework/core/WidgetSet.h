@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "Types.h"
+#include "framework/core/Types.h"
 
 namespace qev {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "../core/Component.h"
+#include "framework/core/Component.h"
 
 namespace qev {
 

@@ -1,4 +1,4 @@
-#include "Headless.h"
+#include "framework/headless/Headless.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -51,9 +51,7 @@ TPoint TRecordingCanvas::TextExtent(const std::string& text) { return MeasureHea
 void TRecordingCanvas::Draw(int x, int y, const TPixelImage& image) {
   Ops.push_back(Make(TDrawOp::Image, Bounds(x, y, image.Width, image.Height), 0));
 }
-void TRecordingCanvas::StretchDraw(const TRect& r, const TPixelImage&) {
-  Ops.push_back(Make(TDrawOp::Image, r, 0));
-}
+void TRecordingCanvas::StretchDraw(const TRect& r, const TPixelImage&) { Ops.push_back(Make(TDrawOp::Image, r, 0)); }
 
 void TRecordingCanvas::PushClip(const TRect& r) {
   State s = stack_.back();
@@ -145,12 +143,12 @@ void THeadlessWidgetSet::ShowErrorBox(const std::string& caption, const std::str
 TColor THeadlessWidgetSet::ColorToRGB(TColor c) {
   if (!IsSystemColor(c)) return c;
   switch (SystemColorIndex(c)) {
-    case 5: return clWhite;                 // window
-    case 8: return clBlack;                 // window text
-    case 13: return ColorRGB(0, 120, 215);       // highlight
-    case 14: return clWhite;                // highlight text
-    case 15: return ColorRGB(240, 240, 240);     // button face
-    case 17: return ColorRGB(109, 109, 109);     // grey text
+    case 5: return clWhite;                   // window
+    case 8: return clBlack;                   // window text
+    case 13: return ColorRGB(0, 120, 215);    // highlight
+    case 14: return clWhite;                  // highlight text
+    case 15: return ColorRGB(240, 240, 240);  // button face
+    case 17: return ColorRGB(109, 109, 109);  // grey text
     default: return clGray;
   }
 }

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "../core/Application.h"
-#include "../core/Canvas.h"
-#include "../core/WidgetSet.h"
+#include "framework/core/Application.h"
+#include "framework/core/Canvas.h"
+#include "framework/core/WidgetSet.h"
 
 namespace qev::headless {
 
@@ -22,7 +22,7 @@ struct TDrawOp {
   std::string fontName;
   int fontHeight = 0;
   TFontStyles fontStyle = 0;
-  TRect clip;        // the clip in force
+  TRect clip;           // the clip in force
   bool opaque = false;  // Text: background filled
 };
 

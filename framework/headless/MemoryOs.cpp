@@ -1,4 +1,4 @@
-#include "MemoryOs.h"
+#include "framework/headless/MemoryOs.h"
 
 #include <algorithm>
 #include <cctype>
@@ -32,7 +32,8 @@ class TMemoryWriter : public os::TFileWriter {
   void Write(const void* data, std::size_t size) override {
     auto& bytes = fs_.files[key_];
     if (fs_.diskSpace >= 0 && static_cast<long long>(bytes.size() + size) > fs_.diskSpace) {
-      auto room = static_cast<std::size_t>(std::max<long long>(0, fs_.diskSpace - static_cast<long long>(bytes.size())));
+      auto room =
+          static_cast<std::size_t>(std::max<long long>(0, fs_.diskSpace - static_cast<long long>(bytes.size())));
       const auto* p = static_cast<const std::uint8_t*>(data);
       bytes.insert(bytes.end(), p, p + room);
       throw os::EOSError("There is not enough space on the disk", 112);
@@ -99,9 +100,7 @@ std::unique_ptr<os::TRegistryKey> TMemoryOs::OpenCurrentUserKey(const std::strin
   return std::make_unique<TMemoryKey>(it->second, openKeys);
 }
 
-bool TMemoryOs::DirectoryExists(const std::string& path) {
-  return directories.count(Lower(TrimSlash(path))) > 0;
-}
+bool TMemoryOs::DirectoryExists(const std::string& path) { return directories.count(Lower(TrimSlash(path))) > 0; }
 
 bool TMemoryOs::FileExists(const std::string& path) {
   if (throwOnFileExists) throw os::EOSError("Access is denied", 5);
@@ -159,7 +158,9 @@ os::TWindowHandle TMemoryOs::FindTopLevelWindow(const std::string& className, co
   return 0;
 }
 
-void TMemoryOs::ShowTopLevelWindow(os::TWindowHandle window, os::TShowCommand command) { shows.emplace_back(window, command); }
+void TMemoryOs::ShowTopLevelWindow(os::TWindowHandle window, os::TShowCommand command) {
+  shows.emplace_back(window, command);
+}
 
 bool TMemoryOs::StartProcess(const std::string& applicationPath, const std::string& commandLine) {
   started.push_back({applicationPath, commandLine});

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "../os/OsServices.h"
+#include "framework/os/OsServices.h"
 
 namespace qev::headless {
 
@@ -21,9 +21,9 @@ class TMemoryOs : public os::TOsServices {
   std::map<std::string, std::vector<std::uint8_t>> files;  // key: lower-case path
   std::map<std::string, std::string> fileNames;            // lower-case -> name as created
   std::set<std::string> directories;                       // lower-case, without final backslash
-  std::set<std::string> lockedFiles;    // held open without sharing by another program
-  std::set<std::string> readOnlyFiles;  // read-only attribute
-  std::set<std::string> readOnlyDirs;   // no file can be created inside
+  std::set<std::string> lockedFiles;                       // held open without sharing by another program
+  std::set<std::string> readOnlyFiles;                     // read-only attribute
+  std::set<std::string> readOnlyDirs;                      // no file can be created inside
   // Bytes that fit on the disk for each new file; beyond them a write fails (disk full).
   long long diskSpace = -1;
   std::vector<std::string> writeLog;  // "create P", "replace S -> T", "delete P"

@@ -1,4 +1,4 @@
-#include "OsServices.h"
+#include "framework/os/OsServices.h"
 
 namespace qev::os {
 

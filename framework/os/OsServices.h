@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "../core/Exception.h"
+#include "framework/core/Exception.h"
 
 namespace qev::os {
 

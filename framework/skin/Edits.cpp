@@ -1,4 +1,4 @@
-#include "Edits.h"
+#include "framework/skin/Edits.h"
 
 namespace qev {
 

@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "../core/StdCtrls.h"
-#include "SkinTypes.h"
+#include "framework/core/StdCtrls.h"
+#include "framework/skin/SkinTypes.h"
 
 namespace qev {
 

@@ -1,4 +1,4 @@
-#include "GradPan.h"
+#include "framework/skin/GradPan.h"
 
 namespace qev {
 

@@ -1,7 +1,7 @@
 // The gradient panel: a windowed container whose background runs from one colour to another.
 #pragma once
 
-#include "../core/Control.h"
+#include "framework/core/Control.h"
 
 namespace qev {
 

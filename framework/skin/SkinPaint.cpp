@@ -1,13 +1,13 @@
 // How the skinned controls look: XP-like, from the skin's own pictures (SkinPictures) and text.
 #include <algorithm>
 
-#include "../core/Canvas.h"
-#include "SkinPictures.h"
-#include "suiButton.h"
-#include "suiCheckBox.h"
-#include "suiComboBox.h"
-#include "suiDlg.h"
-#include "suiForm.h"
+#include "framework/core/Canvas.h"
+#include "framework/skin/SkinPictures.h"
+#include "framework/skin/suiButton.h"
+#include "framework/skin/suiCheckBox.h"
+#include "framework/skin/suiComboBox.h"
+#include "framework/skin/suiDlg.h"
+#include "framework/skin/suiForm.h"
 
 namespace qev {
 

@@ -1,4 +1,4 @@
-#include "SkinPictures.h"
+#include "framework/skin/SkinPictures.h"
 
 #include <algorithm>
 #include <array>
@@ -6,8 +6,8 @@
 #include <initializer_list>
 #include <vector>
 
-#include "../core/WidgetSet.h"
-#include "suiButton.h"
+#include "framework/core/WidgetSet.h"
+#include "framework/skin/suiButton.h"
 
 namespace qev {
 

@@ -3,9 +3,9 @@
 // over the colour (or title-bar row) it will stand on.
 #pragma once
 
-#include "../core/Image.h"
-#include "../core/Types.h"
-#include "SkinTypes.h"
+#include "framework/core/Image.h"
+#include "framework/core/Types.h"
+#include "framework/skin/SkinTypes.h"
 
 namespace qev {
 

@@ -1,6 +1,6 @@
-#include "suiButton.h"
+#include "framework/skin/suiButton.h"
 
-#include "../core/Form.h"
+#include "framework/core/Form.h"
 
 namespace qev {
 

@@ -1,9 +1,9 @@
 // Skinned buttons: the push button and the picture button of title bars.
 #pragma once
 
-#include "../core/Control.h"
-#include "../core/Image.h"
-#include "SkinTypes.h"
+#include "framework/core/Control.h"
+#include "framework/core/Image.h"
+#include "framework/skin/SkinTypes.h"
 
 namespace qev {
 

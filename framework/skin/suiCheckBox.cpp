@@ -1,6 +1,6 @@
-#include "suiCheckBox.h"
+#include "framework/skin/suiCheckBox.h"
 
-#include "../core/Canvas.h"
+#include "framework/core/Canvas.h"
 
 namespace qev {
 

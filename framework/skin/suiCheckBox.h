@@ -1,8 +1,8 @@
 // Skinned check box and radio button; a radio button is a check box that clears its siblings.
 #pragma once
 
-#include "../core/Control.h"
-#include "SkinTypes.h"
+#include "framework/core/Control.h"
+#include "framework/skin/SkinTypes.h"
 
 namespace qev {
 

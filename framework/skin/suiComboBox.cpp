@@ -1,4 +1,4 @@
-#include "suiComboBox.h"
+#include "framework/skin/suiComboBox.h"
 
 #include <algorithm>
 

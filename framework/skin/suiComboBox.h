@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "../core/Control.h"
-#include "SkinTypes.h"
+#include "framework/core/Control.h"
+#include "framework/skin/SkinTypes.h"
 
 namespace qev {
 

@@ -1,4 +1,4 @@
-#include "suiDlg.h"
+#include "framework/skin/suiDlg.h"
 
 #include <algorithm>
 #include <memory>
@@ -21,8 +21,8 @@ TPoint Measure(const TFont& font, const std::string& text, int maxWidth) {
 // Builds the window: frame with the caption, icon, text, optional edit, buttons; sized to the text.
 std::unique_ptr<TsuiDialogForm> BuildDialog(const std::string& caption, const TFont& captionFont,
                                             const std::string& text, const TFont& textFont, TsuiIconType icon,
-                                            const std::vector<TsuiDialogButton>& buttons, TCursor cursor,
-                                            bool withEdit, char passwordChar) {
+                                            const std::vector<TsuiDialogButton>& buttons, TCursor cursor, bool withEdit,
+                                            char passwordChar) {
   auto form = std::make_unique<TsuiDialogForm>(nullptr);
   form->SetCaption(caption);
   form->SetPosition(TPosition::poScreenCenter);
@@ -30,8 +30,8 @@ std::unique_ptr<TsuiDialogForm> BuildDialog(const std::string& caption, const TF
   TPoint textSize = Measure(textFont, text, 360);
   int textLeft = kMargin + (icon != TsuiIconType::suiNone ? kIconSize + 12 : 0);
   int buttonsWidth = static_cast<int>(buttons.size()) * (kButtonWidth + kButtonGap) - kButtonGap;
-  int contentWidth = std::max({textLeft + std::max(textSize.X, withEdit ? 260 : 0) + kMargin,
-                               buttonsWidth + 2 * kMargin, 240});
+  int contentWidth =
+      std::max({textLeft + std::max(textSize.X, withEdit ? 260 : 0) + kMargin, buttonsWidth + 2 * kMargin, 240});
   int top = TsuiForm::TitleBarHeight + kMargin;
   int textHeight = std::max(textSize.Y, icon != TsuiIconType::suiNone ? kIconSize : 0);
   int editTop = top + textHeight + 8;

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "../core/Form.h"
-#include "Edits.h"
-#include "SkinTypes.h"
-#include "suiButton.h"
-#include "suiForm.h"
+#include "framework/core/Form.h"
+#include "framework/skin/Edits.h"
+#include "framework/skin/SkinTypes.h"
+#include "framework/skin/suiButton.h"
+#include "framework/skin/suiForm.h"
 
 namespace qev {
 

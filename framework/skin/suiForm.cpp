@@ -1,4 +1,4 @@
-#include "suiForm.h"
+#include "framework/skin/suiForm.h"
 
 namespace qev {
 

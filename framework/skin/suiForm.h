@@ -2,8 +2,8 @@
 // system's, and moves the window when its title bar is dragged.
 #pragma once
 
-#include "../core/Form.h"
-#include "SkinTypes.h"
+#include "framework/core/Form.h"
+#include "framework/skin/SkinTypes.h"
 
 namespace qev {
 

@@ -1,10 +1,10 @@
-#include "Backend.h"
+#include "framework/win32/Backend.h"
 
 #include <windows.h>
 
-#include "../core/WidgetSet.h"
-#include "Win32Os.h"
-#include "Win32WidgetSet.h"
+#include "framework/core/WidgetSet.h"
+#include "framework/win32/Win32Os.h"
+#include "framework/win32/Win32WidgetSet.h"
 
 namespace qev::win32 {
 

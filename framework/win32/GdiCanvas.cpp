@@ -1,11 +1,11 @@
-#include "GdiCanvas.h"
+#include "framework/win32/GdiCanvas.h"
 
 #include <map>
 #include <tuple>
 
-#include "../core/WidgetSet.h"
-#include "Handles.h"
-#include "Text.h"
+#include "framework/core/WidgetSet.h"
+#include "framework/win32/Handles.h"
+#include "framework/win32/Text.h"
 
 namespace qev::win32 {
 
@@ -73,8 +73,8 @@ void TGdiCanvas::GradientFillV(const TRect& r, TColor top, TColor bottom) {
   int h = r.Height();
   for (int y = 0; y < h; ++y) {
     auto mix = [&](int ca, int cb) { return h > 1 ? ca + (cb - ca) * y / (h - 1) : ca; };
-    SetDCBrushColor(dc_, RGB(mix(GetRValue(a), GetRValue(b)), mix(GetGValue(a), GetGValue(b)),
-                             mix(GetBValue(a), GetBValue(b))));
+    SetDCBrushColor(
+        dc_, RGB(mix(GetRValue(a), GetRValue(b)), mix(GetGValue(a), GetGValue(b)), mix(GetBValue(a), GetBValue(b))));
     RECT line{r.Left, r.Top + y, r.Right, r.Top + y + 1};
     ::FillRect(dc_, &line, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
   }

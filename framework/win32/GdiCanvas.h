@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "../core/Canvas.h"
+#include "framework/core/Canvas.h"
 
 namespace qev::win32 {
 

@@ -1,16 +1,16 @@
-#include "Glue.h"
+#include "framework/win32/Glue.h"
 
 #include <commctrl.h>
 
 #include <map>
 
-#include "../core/StdCtrls.h"
-#include "../skin/suiButton.h"
-#include "../skin/suiCheckBox.h"
-#include "../skin/suiComboBox.h"
-#include "GdiCanvas.h"
-#include "Handles.h"
-#include "Text.h"
+#include "framework/core/StdCtrls.h"
+#include "framework/skin/suiButton.h"
+#include "framework/skin/suiCheckBox.h"
+#include "framework/skin/suiComboBox.h"
+#include "framework/win32/GdiCanvas.h"
+#include "framework/win32/Handles.h"
+#include "framework/win32/Text.h"
 
 namespace qev::win32 {
 

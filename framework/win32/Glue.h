@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-#include "../core/Control.h"
+#include "framework/core/Control.h"
 
 namespace qev::win32 {
 

@@ -1,4 +1,4 @@
-#include "Text.h"
+#include "framework/win32/Text.h"
 
 #include <windows.h>
 

@@ -1,9 +1,9 @@
-#include "Win32Os.h"
+#include "framework/win32/Win32Os.h"
 
 #include <vector>
 
-#include "Handles.h"
-#include "Text.h"
+#include "framework/win32/Handles.h"
+#include "framework/win32/Text.h"
 
 namespace qev::win32 {
 

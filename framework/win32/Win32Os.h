@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "../os/OsServices.h"
+#include "framework/os/OsServices.h"
 
 namespace qev::win32 {
 

@@ -1,14 +1,14 @@
-#include "Win32Peer.h"
+#include "framework/win32/Win32Peer.h"
 
 #include <windowsx.h>
 
-#include "../core/Application.h"
-#include "../core/Exception.h"
-#include "GdiCanvas.h"
-#include "Glue.h"
-#include "Handles.h"
-#include "Text.h"
-#include "Win32WidgetSet.h"
+#include "framework/core/Application.h"
+#include "framework/core/Exception.h"
+#include "framework/win32/GdiCanvas.h"
+#include "framework/win32/Glue.h"
+#include "framework/win32/Handles.h"
+#include "framework/win32/Text.h"
+#include "framework/win32/Win32WidgetSet.h"
 
 namespace qev::win32 {
 
@@ -273,16 +273,13 @@ bool TWin32Peer::Handle(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
       }
       return false;
     }
-    default:
-      return false;
+    default: return false;
   }
 }
 
 bool TWin32Peer::HandleFormMessage(TCustomForm& form, UINT msg, WPARAM wp, LPARAM, LRESULT& result) {
   switch (msg) {
-    case WM_CLOSE:
-      form.Close();
-      return true;
+    case WM_CLOSE: form.Close(); return true;
     case WM_MOVE:
       SyncBoundsFromWindow();
       form.WMMove();
@@ -314,8 +311,7 @@ bool TWin32Peer::HandleFormMessage(TCustomForm& form, UINT msg, WPARAM wp, LPARA
         return true;
       }
       return false;
-    default:
-      return false;
+    default: return false;
   }
 }
 

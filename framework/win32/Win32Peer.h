@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "../core/Form.h"
+#include "framework/core/Form.h"
 
 namespace qev::win32 {
 

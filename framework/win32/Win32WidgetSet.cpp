@@ -1,14 +1,14 @@
-#include "Win32WidgetSet.h"
+#include "framework/win32/Win32WidgetSet.h"
 
 #include <objbase.h>
 
 #include <vector>
 
-#include "GdiCanvas.h"
-#include "Handles.h"
-#include "Messages.h"
-#include "Text.h"
-#include "Win32Peer.h"
+#include "framework/win32/GdiCanvas.h"
+#include "framework/win32/Handles.h"
+#include "framework/win32/Messages.h"
+#include "framework/win32/Text.h"
+#include "framework/win32/Win32Peer.h"
 
 namespace qev::win32 {
 
@@ -59,8 +59,8 @@ TWin32WidgetSet::TWin32WidgetSet() {
   wc.lpszClassName = kAppClass;
   RegisterClassExW(&wc);
   // The hidden owner of every form; it carries the application's task-bar entry and title.
-  appWnd_ = CreateWindowExW(0, kAppClass, L"", WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX,
-                            0, 0, 0, 0, nullptr, nullptr, inst, nullptr);
+  appWnd_ = CreateWindowExW(0, kAppClass, L"", WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX, 0,
+                            0, 0, 0, nullptr, nullptr, inst, nullptr);
 }
 
 TWin32WidgetSet::~TWin32WidgetSet() {
@@ -72,9 +72,7 @@ void TWin32WidgetSet::Initialize() { CoInitializeEx(nullptr, COINIT_APARTMENTTHR
 
 LRESULT CALLBACK TWin32WidgetSet::AppWndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   switch (msg) {
-    case WM_QEV_RELEASE:
-      try {
-        delete reinterpret_cast<TComponent*>(lp);
+    case WM_QEV_RELEASE: try { delete reinterpret_cast<TComponent*>(lp);
       } catch (const std::exception& e) {
         Application->HandleException(e);
       }
@@ -91,8 +89,7 @@ LRESULT CALLBACK TWin32WidgetSet::AppWndProc(HWND hwnd, UINT msg, WPARAM wp, LPA
     case WM_CLOSE:
       if (TCustomForm* main = Application->MainForm()) main->Close();
       return 0;
-    default:
-      break;
+    default: break;
   }
   return DefWindowProcW(hwnd, msg, wp, lp);
 }

@@ -2,8 +2,8 @@
 
 #include <windows.h>
 
-#include "../core/Application.h"
-#include "../core/WidgetSet.h"
+#include "framework/core/Application.h"
+#include "framework/core/WidgetSet.h"
 
 namespace qev::win32 {
 

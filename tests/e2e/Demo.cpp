@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "Driver.h"
-#include "Plans.h"
-#include "Screenshot.h"
-#include "Setup.h"
+#include "tests/e2e/Driver.h"
+#include "tests/e2e/Plans.h"
+#include "tests/e2e/Screenshot.h"
+#include "tests/e2e/Setup.h"
 
 namespace e2e {
 

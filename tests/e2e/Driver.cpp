@@ -1,9 +1,9 @@
-#include "Driver.h"
+#include "tests/e2e/Driver.h"
 
 #include <commctrl.h>
 
-#include "Setup.h"
 #include "test_paths.h"
+#include "tests/e2e/Setup.h"
 
 namespace e2e {
 

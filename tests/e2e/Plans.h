@@ -4,7 +4,7 @@
 #include <iterator>
 #include <vector>
 
-#include "Driver.h"
+#include "tests/e2e/Driver.h"
 
 namespace e2e {
 

@@ -1,10 +1,10 @@
-#include "Screenshot.h"
+#include "tests/e2e/Screenshot.h"
 
 #include <set>
 
-#include "Png.h"
-#include "Setup.h"
 #include "test_paths.h"
+#include "tests/e2e/Png.h"
+#include "tests/e2e/Setup.h"
 
 namespace e2e {
 

@@ -1,4 +1,4 @@
-#include "Setup.h"
+#include "tests/e2e/Setup.h"
 
 #include <algorithm>
 

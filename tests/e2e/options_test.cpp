@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "TestSupport.h"
+#include "tests/e2e/TestSupport.h"
 
 namespace e2e {
 

@@ -1,4 +1,4 @@
-#include "Png.h"
+#include "tests/e2e/Png.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Driver.h"
+#include "tests/e2e/Driver.h"
 
 namespace e2e {
 

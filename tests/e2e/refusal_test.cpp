@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "TestSupport.h"
 #include "test_paths.h"
+#include "tests/e2e/TestSupport.h"
 
 namespace e2e {
 

@@ -2,12 +2,12 @@
 // access windows and the standard dialogs.
 #include <gtest/gtest.h>
 
-#include "BaseFixture.h"
 #include "base/BaseRules.h"
 #include "base/ufbase.h"
 #include "base/ufrmAcesso2.h"
 #include "base/ufrmAcesso3.h"
 #include "framework/skin/Edits.h"
+#include "tests/native/BaseFixture.h"
 
 using namespace qev;
 
@@ -125,14 +125,16 @@ TEST_F(Base, EscClosesUnlessTheFocusIsInADateOrNumericEdit) {
   auto* plain = new TsuiEdit(form);
   auto* date = new TDateEdit(form);
   auto* currency = new TCurrencyEdit(form);
-  for (TWinControl* e : {static_cast<TWinControl*>(plain), static_cast<TWinControl*>(date),
-                         static_cast<TWinControl*>(currency)})
+  for (TWinControl* e :
+       {static_cast<TWinControl*>(plain), static_cast<TWinControl*>(date), static_cast<TWinControl*>(currency)})
     e->SetParent(form->suiForm1);
   struct {
     const char* name;
     TWinControl* focus;
     bool closes;
-  } cases[] = {{"plain edit", plain, true}, {"date edit", date, false}, {"currency edit", currency, false},
+  } cases[] = {{"plain edit", plain, true},
+               {"date edit", date, false},
+               {"currency edit", currency, false},
                {"no focus", nullptr, true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -204,8 +206,8 @@ TEST_F(Base, AccessWindowsFollowEachShowAndAreReleased) {
     std::uint8_t tipo;
     const char* caption;  // null: none shown
     TRect bounds;
-  } cases[] = {{0, nullptr, {}}, {1, "frmAcesso2", Bounds(-2, 116, 332, 208)},
-               {200, "frmAcesso3", Bounds(-2, 116, 312, 177)}};
+  } cases[] = {
+      {0, nullptr, {}}, {1, "frmAcesso2", Bounds(-2, 116, 332, 208)}, {200, "frmAcesso3", Bounds(-2, 116, 312, 177)}};
   for (const auto& c : cases) {
     SCOPED_TRACE(int(c.tipo));
     BD->TipoAcesso = c.tipo;

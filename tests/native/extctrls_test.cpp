@@ -93,10 +93,10 @@ TEST(DecodeJpeg, ProgramPicturesDecodeToTheirSizeTopRowFirstAsRgb) {
     int x, y;
     int r, g, b;
   } const cases[] = {
-      {"side.jpg", 164, 314, 2, 2, 0, 44, 200},           // deep blue at the top
-      {"side.jpg", 164, 314, 80, 313, 70, 135, 238},      // lighter blue at the bottom
-      {"logo_qev.jpg", 170, 67, 2, 2, 255, 255, 255},     // white background
-      {"logo_qev.jpg", 170, 67, 71, 20, 0, 44, 200},      // the stem of the E
+      {"side.jpg", 164, 314, 2, 2, 0, 44, 200},            // deep blue at the top
+      {"side.jpg", 164, 314, 80, 313, 70, 135, 238},       // lighter blue at the bottom
+      {"logo_qev.jpg", 170, 67, 2, 2, 255, 255, 255},      // white background
+      {"logo_qev.jpg", 170, 67, 71, 20, 0, 44, 200},       // the stem of the E
       {"logo_topdata.jpg", 109, 65, 12, 40, 232, 84, 28},  // the orange square
       {"logo_topdata.jpg", 109, 65, 100, 60, 255, 255, 255},
   };
@@ -221,23 +221,32 @@ TEST_F(ExtCtrls, BevelDrawsItsShapeInShadowAndWhiteInsideItsBounds) {
     TBevelStyle style;
     std::vector<std::string> grid;
   } const cases[] = {
-      {TBevelShape::bsTopLine, TBevelStyle::bsLowered,
+      {TBevelShape::bsTopLine,
+       TBevelStyle::bsLowered,
        {"PPPPPPPP", "PSSSSSSP", "PWWWWWWP", "PPPPPPPP", "PPPPPPPP", "PPPPPPPP"}},
-      {TBevelShape::bsTopLine, TBevelStyle::bsRaised,
+      {TBevelShape::bsTopLine,
+       TBevelStyle::bsRaised,
        {"PPPPPPPP", "PWWWWWWP", "PSSSSSSP", "PPPPPPPP", "PPPPPPPP", "PPPPPPPP"}},
-      {TBevelShape::bsBottomLine, TBevelStyle::bsLowered,
+      {TBevelShape::bsBottomLine,
+       TBevelStyle::bsLowered,
        {"PPPPPPPP", "PPPPPPPP", "PPPPPPPP", "PSSSSSSP", "PWWWWWWP", "PPPPPPPP"}},
-      {TBevelShape::bsLeftLine, TBevelStyle::bsLowered,
+      {TBevelShape::bsLeftLine,
+       TBevelStyle::bsLowered,
        {"PPPPPPPP", "PSWPPPPP", "PSWPPPPP", "PSWPPPPP", "PSWPPPPP", "PPPPPPPP"}},
-      {TBevelShape::bsRightLine, TBevelStyle::bsRaised,
+      {TBevelShape::bsRightLine,
+       TBevelStyle::bsRaised,
        {"PPPPPPPP", "PPPPPWSP", "PPPPPWSP", "PPPPPWSP", "PPPPPWSP", "PPPPPPPP"}},
-      {TBevelShape::bsBox, TBevelStyle::bsLowered,
+      {TBevelShape::bsBox,
+       TBevelStyle::bsLowered,
        {"PPPPPPPP", "PSSSSSWP", "PSPPPPWP", "PSPPPPWP", "PWWWWWWP", "PPPPPPPP"}},
-      {TBevelShape::bsBox, TBevelStyle::bsRaised,
+      {TBevelShape::bsBox,
+       TBevelStyle::bsRaised,
        {"PPPPPPPP", "PWWWWWSP", "PWPPPPSP", "PWPPPPSP", "PSSSSSSP", "PPPPPPPP"}},
-      {TBevelShape::bsFrame, TBevelStyle::bsLowered,
+      {TBevelShape::bsFrame,
+       TBevelStyle::bsLowered,
        {"PPPPPPPP", "PSSSSSPP", "PSWWWWWP", "PSWSSSWP", "PPWWWWWP", "PPPPPPPP"}},
-      {TBevelShape::bsSpacer, TBevelStyle::bsLowered,
+      {TBevelShape::bsSpacer,
+       TBevelStyle::bsLowered,
        {"PPPPPPPP", "PPPPPPPP", "PPPPPPPP", "PPPPPPPP", "PPPPPPPP", "PPPPPPPP"}},
   };
   for (size_t i = 0; i < std::size(cases); ++i) {

@@ -1,11 +1,11 @@
 // The installation procedure against in-memory os services, with faults injected.
 #include <gtest/gtest.h>
 
-#include "BaseFixture.h"
 #include "framework/skin/suiCheckBox.h"
 #include "framework/skin/suiComboBox.h"
 #include "install/Payloads.h"
 #include "install/ufrmAtualizacao.h"
+#include "tests/native/BaseFixture.h"
 
 using namespace qev;
 
@@ -72,10 +72,8 @@ TEST_F(Install, FullRunOfEachPlan) {
     std::vector<TPlanEntry> plan;
     int position;
   } cases[] = {
-      {0, 1, InstallationPlan(0, true, false, false), 7},
-      {0, 2, InstallationPlan(0, false, true, false), 7},
-      {0, 3, InstallationPlan(0, false, false, true), 7},
-      {1, 2, InstallationPlan(1, false, true, false), 7},
+      {0, 1, InstallationPlan(0, true, false, false), 7}, {0, 2, InstallationPlan(0, false, true, false), 7},
+      {0, 3, InstallationPlan(0, false, false, true), 7}, {1, 2, InstallationPlan(1, false, true, false), 7},
       {1, 3, InstallationPlan(1, false, false, true), 7},
   };
   for (const auto& c : cases) {
@@ -156,9 +154,15 @@ TEST_F(Install, InstallationNotFound) {
       {"no key", [](Install& t) { t.os.registry.clear(); }},
       {"key not readable", [](Install& t) { t.os.unreadableKeys.insert("Software\\QEV3"); }},
       {"no value", [](Install& t) { t.os.registry["Software\\QEV3"].clear(); }},
-      {"empty value", [](Install& t) { t.SetCaminho({os::TRegValueType::String, ""}); }},
+      {"empty value",
+       [](Install& t) {
+         t.SetCaminho({os::TRegValueType::String, ""});
+       }},
       {"folder without dados.mdb", [](Install& t) { t.os.RemoveFile(kFolder + "dados.mdb"); }},
-      {"value without its final backslash", [](Install& t) { t.SetCaminho({os::TRegValueType::String, "C:\\QEV"}); }},
+      {"value without its final backslash",
+       [](Install& t) {
+         t.SetCaminho({os::TRegValueType::String, "C:\\QEV"});
+       }},
       {"dados.mdb is a folder",
        [](Install& t) {
          t.os.RemoveFile(kFolder + "dados.mdb");

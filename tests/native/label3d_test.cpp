@@ -79,39 +79,52 @@ TEST(Label3d, EachStyleDrawsItsCopiesInOrderThenTheText) {
     std::vector<TExpectedOp> ops;
   } cases[] = {
       {"plain", T3DEffect::Normal3d, nullptr, {{TDrawOp::Text, text}}},
-      {"raised", T3DEffect::Raised3d, nullptr,
+      {"raised",
+       T3DEffect::Raised3d,
+       nullptr,
        {{TDrawOp::Text, grey, 1, 1}, {TDrawOp::Text, white, -1, -1}, {TDrawOp::Text, text}}},
-      {"recessed swaps the colours, not the order", T3DEffect::Resit3d, nullptr,
+      {"recessed swaps the colours, not the order",
+       T3DEffect::Resit3d,
+       nullptr,
        {{TDrawOp::Text, white, 1, 1}, {TDrawOp::Text, grey, -1, -1}, {TDrawOp::Text, text}}},
-      {"recessed with its own shades", T3DEffect::Resit3d,
+      {"recessed with its own shades",
+       T3DEffect::Resit3d,
        [](TLabel3d& l) {
          l.SetAShadeLeftTop(clYellow);
          l.SetAShadeRightBottom(clRed);
        },
        {{TDrawOp::Text, clYellow, 1, 1}, {TDrawOp::Text, clRed, -1, -1}, {TDrawOp::Text, text}}},
-      {"shadow at the default offsets", T3DEffect::Shadowed3d, nullptr,
+      {"shadow at the default offsets",
+       T3DEffect::Shadowed3d,
+       nullptr,
        {{TDrawOp::Text, grey, 5, -5}, {TDrawOp::Text, text}}},
-      {"shadow below-right", T3DEffect::Shadowed3d,
+      {"shadow below-right",
+       T3DEffect::Shadowed3d,
        [](TLabel3d& l) {
          l.SetAHShadeOffSet(3);
          l.SetAVShadeOffSet(3);
        },
        {{TDrawOp::Text, grey, 3, 3}, {TDrawOp::Text, text}}},
-      {"offsets leave raised alone", T3DEffect::Raised3d,
+      {"offsets leave raised alone",
+       T3DEffect::Raised3d,
        [](TLabel3d& l) {
          l.SetAHShadeOffSet(7);
          l.SetAVShadeOffSet(-9);
        },
        {{TDrawOp::Text, grey, 1, 1}, {TDrawOp::Text, white, -1, -1}, {TDrawOp::Text, text}}},
-      {"offsets leave recessed alone", T3DEffect::Resit3d,
+      {"offsets leave recessed alone",
+       T3DEffect::Resit3d,
        [](TLabel3d& l) {
          l.SetAHShadeOffSet(7);
          l.SetAVShadeOffSet(-9);
        },
        {{TDrawOp::Text, white, 1, 1}, {TDrawOp::Text, grey, -1, -1}, {TDrawOp::Text, text}}},
-      {"disabled greys only the text", T3DEffect::Raised3d, [](TLabel3d& l) { l.SetEnabled(false); },
+      {"disabled greys only the text",
+       T3DEffect::Raised3d,
+       [](TLabel3d& l) { l.SetEnabled(false); },
        {{TDrawOp::Text, grey, 1, 1}, {TDrawOp::Text, white, -1, -1}, {TDrawOp::Text, clGrayText}}},
-      {"opaque fills first", T3DEffect::Shadowed3d,
+      {"opaque fills first",
+       T3DEffect::Shadowed3d,
        [&](TLabel3d& l) {
          l.SetTransparent(false);
          l.SetColor(own);
@@ -119,7 +132,9 @@ TEST(Label3d, EachStyleDrawsItsCopiesInOrderThenTheText) {
          l.SetAVShadeOffSet(3);
        },
        {{TDrawOp::Fill, own}, {TDrawOp::Text, grey, 3, 3}, {TDrawOp::Text, text}}},
-      {"opaque plain", T3DEffect::Normal3d, [&](TLabel3d& l) { l.SetTransparent(false); },
+      {"opaque plain",
+       T3DEffect::Normal3d,
+       [&](TLabel3d& l) { l.SetTransparent(false); },
        {{TDrawOp::Fill, clBtnFace}, {TDrawOp::Text, text}}},
   };
   for (const Case& c : cases) {

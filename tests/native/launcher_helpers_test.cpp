@@ -1,7 +1,6 @@
 // The turnstile-control launcher and the component helpers of the base window.
 #include <gtest/gtest.h>
 
-#include "BaseFixture.h"
 #include "base/BaseRules.h"
 #include "base/ufbase.h"
 #include "framework/core/Label.h"
@@ -9,6 +8,7 @@
 #include "framework/skin/Edits.h"
 #include "framework/skin/suiCheckBox.h"
 #include "framework/skin/suiComboBox.h"
+#include "tests/native/BaseFixture.h"
 
 using namespace qev;
 
@@ -36,27 +36,54 @@ TEST_F(Launcher, StartsTheModuleOfTheProgramFolderWithItsQuotedPath) {
     std::vector<std::string> expectedStarts;  // application | command line
     bool warns;
   } cases[] = {
-      {"module 2, empty parameter: the space stays", 2, "", "C:\\Acesso\\qevConfigura_Topdata.exe",
+      {"module 2, empty parameter: the space stays",
+       2,
+       "",
+       "C:\\Acesso\\qevConfigura_Topdata.exe",
        [](headless::TMemoryOs& fs) { fs.AddFile("C:\\Acesso\\qevHenry.exe", {1}); },
-       {"C:\\Acesso\\qevHenry.exe|\"C:\\Acesso\\qevHenry.exe\" "}, false},
-      {"module 9 under a folder with a space", 9, "1", "C:\\Program Files\\Acesso\\qevConfigura_Topdata.exe",
+       {"C:\\Acesso\\qevHenry.exe|\"C:\\Acesso\\qevHenry.exe\" "},
+       false},
+      {"module 9 under a folder with a space",
+       9,
+       "1",
+       "C:\\Program Files\\Acesso\\qevConfigura_Topdata.exe",
        [](headless::TMemoryOs& fs) { fs.AddFile("C:\\Program Files\\Acesso\\vuzUzurovo2.exe", {1}); },
-       {"C:\\Program Files\\Acesso\\vuzUzurovo2.exe|\"C:\\Program Files\\Acesso\\vuzUzurovo2.exe\" 1"}, false},
+       {"C:\\Program Files\\Acesso\\vuzUzurovo2.exe|\"C:\\Program Files\\Acesso\\vuzUzurovo2.exe\" 1"},
+       false},
       {"no module: 0", 0, "", "C:\\Acesso\\x.exe", [](headless::TMemoryOs&) {}, {}, false},
       {"no module: 25", 25, "", "C:\\Acesso\\x.exe", [](headless::TMemoryOs&) {}, {}, false},
       {"no module: 255", 255, "", "C:\\Acesso\\x.exe", [](headless::TMemoryOs&) {}, {}, false},
-      {"a folder named like the module", 11, "", "C:\\Acesso\\x.exe",
-       [](headless::TMemoryOs& fs) { fs.AddDirectory("C:\\Acesso\\qevTrix.exe"); }, {}, true},
-      {"the module only in the installation folder", 1, "", "C:\\Acesso\\x.exe",
-       [](headless::TMemoryOs& fs) { fs.AddFile("C:\\QEV\\vuzUzurovo.exe", {1}); }, {}, true},
-      {"a module that will not start is not reported", 4, "", "C:\\Acesso\\x.exe",
+      {"a folder named like the module",
+       11,
+       "",
+       "C:\\Acesso\\x.exe",
+       [](headless::TMemoryOs& fs) { fs.AddDirectory("C:\\Acesso\\qevTrix.exe"); },
+       {},
+       true},
+      {"the module only in the installation folder",
+       1,
+       "",
+       "C:\\Acesso\\x.exe",
+       [](headless::TMemoryOs& fs) { fs.AddFile("C:\\QEV\\vuzUzurovo.exe", {1}); },
+       {},
+       true},
+      {"a module that will not start is not reported",
+       4,
+       "",
+       "C:\\Acesso\\x.exe",
        [](headless::TMemoryOs& fs) {
          fs.AddFile("C:\\Acesso\\qevRodbel.exe", {1});
          fs.failStart = true;
        },
-       {"C:\\Acesso\\qevRodbel.exe|\"C:\\Acesso\\qevRodbel.exe\" "}, false},
-      {"an error while looking is reported as not found", 1, "", "C:\\Acesso\\x.exe",
-       [](headless::TMemoryOs& fs) { fs.throwOnFileExists = true; }, {}, true},
+       {"C:\\Acesso\\qevRodbel.exe|\"C:\\Acesso\\qevRodbel.exe\" "},
+       false},
+      {"an error while looking is reported as not found",
+       1,
+       "",
+       "C:\\Acesso\\x.exe",
+       [](headless::TMemoryOs& fs) { fs.throwOnFileExists = true; },
+       {},
+       true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

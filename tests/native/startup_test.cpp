@@ -3,10 +3,10 @@
 
 #include "app/Program.h"
 #include "app/uBD.h"
-#include "BaseFixture.h"
 #include "framework/headless/Headless.h"
 #include "framework/headless/MemoryOs.h"
 #include "install/ufrmAtualizacao.h"
+#include "tests/native/BaseFixture.h"
 
 using namespace qev;
 

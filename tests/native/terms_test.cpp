@@ -1,12 +1,12 @@
 // The audience substitution over a window's components.
 #include <gtest/gtest.h>
 
-#include "BaseFixture.h"
 #include "base/BaseRules.h"
 #include "base/ufbase.h"
 #include "components/Mylabel.h"
 #include "framework/core/Label.h"
 #include "framework/skin/suiCheckBox.h"
+#include "tests/native/BaseFixture.h"
 
 using namespace qev;
 
@@ -51,12 +51,9 @@ TEST(ReplaceAll, LeftToRightWithoutSearchingTheInsertedText) {
   struct {
     const char *text, *from, *to, *result;
   } cases[] = {
-      {"dos alunos", "alunos", "clientes", "dos clientes"},
-      {"subaluno", "aluno", "cliente", "subcliente"},
-      {"ALUNOS", "Alunos", "Clientes", "ALUNOS"},
-      {"aaa", "aa", "x", "xa"},
-      {"aluno", "aluno", "alunoaluno", "alunoaluno"},
-      {"", "aluno", "x", ""},
+      {"dos alunos", "alunos", "clientes", "dos clientes"}, {"subaluno", "aluno", "cliente", "subcliente"},
+      {"ALUNOS", "Alunos", "Clientes", "ALUNOS"},           {"aaa", "aa", "x", "xa"},
+      {"aluno", "aluno", "alunoaluno", "alunoaluno"},       {"", "aluno", "x", ""},
   };
   for (const auto& c : cases) EXPECT_EQ(ReplaceAll(c.text, c.from, c.to), c.result) << c.text;
 }

@@ -1,10 +1,10 @@
 // The installation window's rules: the model and the SDK option kept consistent, the bar's text.
 #include <gtest/gtest.h>
 
-#include "BaseFixture.h"
 #include "framework/skin/suiCheckBox.h"
 #include "framework/skin/suiComboBox.h"
 #include "install/ufrmAtualizacao.h"
+#include "tests/native/BaseFixture.h"
 
 using namespace qev;
 
@@ -30,9 +30,8 @@ class Window : public qevtest::FormWorld<TfrmAtualizacao> {
 
 TEST_F(Window, StartState) {
   EXPECT_EQ(form->cbEscolha->ItemIndex(), 0);
-  EXPECT_EQ(form->cbEscolha->Items(),
-            (std::vector<std::string>{"1 - Catraca de Cartão ( vuzUzurovo.exe )",
-                                      "2 - Catraca Biométrica ( vuzUzurovo2.exe )"}));
+  EXPECT_EQ(form->cbEscolha->Items(), (std::vector<std::string>{"1 - Catraca de Cartão ( vuzUzurovo.exe )",
+                                                                "2 - Catraca Biométrica ( vuzUzurovo2.exe )"}));
   EXPECT_EQ(Options(), "1 2 3*B ");
   EXPECT_TRUE(form->opt1->Enabled());
   EXPECT_EQ(form->opt1->Font().Color(), clWindowText);
@@ -62,8 +61,7 @@ TEST_F(Window, ModelAndOptionRules) {
       {"card with SDK 2, then biometric", {{"model 1", "1 2 3*B ", false, clSilver}}},
       {"back to card: old dll enabled and black, the selection stays",
        {{"model 1", "1 2 3*B ", false, clSilver}, {"model 0", "1 2 3*B ", true, clBlack}}},
-      {"the same model twice",
-       {{"model 1", "1 2 3*B ", false, clSilver}, {"model 1", "1 2 3*B ", false, clSilver}}},
+      {"the same model twice", {{"model 1", "1 2 3*B ", false, clSilver}, {"model 1", "1 2 3*B ", false, clSilver}}},
       {"each option selected is the bold one",
        {{"option 2", "1 2*B 3 ", true, clWindowText},
         {"option 1", "1*B 2 3 ", true, clWindowText},
@@ -103,8 +101,12 @@ TEST_F(Window, FocusOrderWithTab) {
   std::vector<std::string> order;
   for (TWinControl* c : form->FocusOrder())
     if (c->Visible()) order.push_back(c->Caption().empty() ? c->Name() : c->Caption());
-  std::vector<std::string> expected = {"Fechar", "Instalar", "1 - Catraca de Cartão ( vuzUzurovo.exe )",
-                                       "Dll antiga", "SDK EasyInner Versão 1", "SDK EasyInner Versão 2"};
+  std::vector<std::string> expected = {"Fechar",
+                                       "Instalar",
+                                       "1 - Catraca de Cartão ( vuzUzurovo.exe )",
+                                       "Dll antiga",
+                                       "SDK EasyInner Versão 1",
+                                       "SDK EasyInner Versão 2"};
   EXPECT_EQ(order, expected);
 }
 

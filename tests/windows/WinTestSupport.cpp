@@ -1,4 +1,4 @@
-#include "WinTestSupport.h"
+#include "tests/windows/WinTestSupport.h"
 
 #include "framework/win32/Backend.h"
 
@@ -26,8 +26,8 @@ bool PumpUntil(const std::function<bool()>& done, DWORD ms) {
 
 std::vector<char> ReadBytes(const std::wstring& path) {
   std::vector<char> out;
-  HANDLE h = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0,
-                         nullptr);
+  HANDLE h =
+      CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
   if (h == INVALID_HANDLE_VALUE) return out;
   DWORD size = GetFileSize(h, nullptr), got = 0;
   out.resize(size);

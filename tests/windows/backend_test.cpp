@@ -1,12 +1,12 @@
 // The Win32 backend with real windows: the error box and the message loop that goes on after it.
 #include <gtest/gtest.h>
 
-#include "WinTestSupport.h"
 #include "app/Program.h"
 #include "framework/core/Application.h"
 #include "framework/core/Exception.h"
 #include "framework/win32/Text.h"
 #include "framework/win32/Win32WidgetSet.h"
+#include "tests/windows/WinTestSupport.h"
 
 using namespace qev;
 

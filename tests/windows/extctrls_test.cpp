@@ -1,15 +1,14 @@
 // The gradient panel, panel, bevel and pictures on real windows: the pictures come from the
 // built program's own resources and are decoded by the Windows build of the decoder; pixels
 // are read back from GDI.
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 
 #include <cstdio>
 #include <iterator>
 #include <string>
 #include <vector>
 
-#include "WinTestSupport.h"
 #include "framework/core/ExtCtrls.h"
 #include "framework/core/Form.h"
 #include "framework/skin/GradPan.h"
@@ -17,6 +16,7 @@
 #include "framework/win32/Win32Os.h"
 #include "framework/win32/Win32WidgetSet.h"
 #include "test_paths.h"
+#include "tests/windows/WinTestSupport.h"
 
 using namespace qev;
 
@@ -33,7 +33,6 @@ std::string Show(TRgb c) {
 }
 
 const TRgb kWhite{255, 255, 255};
-
 
 // The program's services, except that raw-data resources come from the built program.
 class TExecutableResources : public win32::TWin32Os {

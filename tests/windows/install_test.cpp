@@ -2,7 +2,6 @@
 // payload resources, its dialogs answered through their windows.
 #include <gtest/gtest.h>
 
-#include "WinTestSupport.h"
 #include "app/uBD.h"
 #include "framework/core/Exception.h"
 #include "framework/skin/suiCheckBox.h"
@@ -11,6 +10,7 @@
 #include "install/Payloads.h"
 #include "install/ufrmAtualizacao.h"
 #include "test_paths.h"
+#include "tests/windows/WinTestSupport.h"
 
 using namespace qev;
 

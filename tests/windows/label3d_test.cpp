@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "WinTestSupport.h"
 #include "components/Mylabel.h"
 #include "framework/core/Form.h"
 #include "framework/win32/Win32WidgetSet.h"
+#include "tests/windows/WinTestSupport.h"
 
 using namespace qev;
 
@@ -27,7 +27,6 @@ bool Grey(TRgb c) {
   return mid(c.r) && mid(c.g) && mid(c.b) && std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}) < 8;
 }
 bool White(TRgb c) { return c.r > 220 && c.g > 220 && c.b > 220; }
-
 
 const TRgb kBack{RedOf(kBackground), GreenOf(kBackground), BlueOf(kBackground)};
 
@@ -118,7 +117,8 @@ TEST_F(Label3dWindow, RaisedLabelLosesTheWhiteCopyThatFallsAboveItsTopEdge) {
   TPixels px(ShowAndPaint());
 
   int touched = 0;
-  Extent(px, {plain.Left, plain.Top, plain.Right, plain.Top + 1}, [](TRgb c) { return !(c == kBack); }, &touched);
+  Extent(
+      px, {plain.Left, plain.Top, plain.Right, plain.Top + 1}, [](TRgb c) { return !(c == kBack); }, &touched);
   ASSERT_GT(touched, 0) << "the text does not reach the label's top edge; the check below proves nothing";
 
   int whites = 0, greys = 0;

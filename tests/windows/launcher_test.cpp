@@ -1,12 +1,12 @@
 // A click on the realised turnstile button really starts the module beside the program.
 #include <gtest/gtest.h>
 
-#include "WinTestSupport.h"
 #include "app/uBD.h"
 #include "base/ufbase.h"
 #include "framework/win32/Text.h"
 #include "framework/win32/Win32WidgetSet.h"
 #include "test_paths.h"
+#include "tests/windows/WinTestSupport.h"
 
 using namespace qev;
 
@@ -41,8 +41,8 @@ TEST(RealLauncher, TheTurnstileButtonStartsTheModuleWithItsQuotedPath) {
   std::string line;
   wintest::PumpUntil(
       [&] {
-        HANDLE h = CreateFileW(log.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                               0, nullptr);
+        HANDLE h = CreateFileW(log.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0,
+                               nullptr);
         if (h == INVALID_HANDLE_VALUE) return false;
         char buf[2048];
         DWORD got = 0;

@@ -1,15 +1,15 @@
 // The payloads and the icon, read from the built executable as Windows sees them.
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
-#include "WinTestSupport.h"
 #include "install/Payloads.h"
 #include "test_paths.h"
+#include "tests/windows/WinTestSupport.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The skinned controls in real windows: what automation tools and the end-to-end tests see
 // (standard messages, window texts, modal results) and what the skin paints (GDI pixels).
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 // commctrl.h needs windows.h first.
 #include <commctrl.h>
 
@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "WinTestSupport.h"
 #include "framework/core/Form.h"
 #include "framework/skin/Edits.h"
 #include "framework/skin/SkinPictures.h"
@@ -21,6 +20,7 @@
 #include "framework/win32/Text.h"
 #include "framework/win32/Win32WidgetSet.h"
 #include "test_paths.h"
+#include "tests/windows/WinTestSupport.h"
 
 using namespace qev;
 
@@ -37,7 +37,6 @@ bool Reddish(TRgb c) { return c.r > 150 && c.r > c.b + 60; }
 bool Greenish(TRgb c) { return c.g > 120 && c.g > c.r + 50 && c.g > c.b + 50; }
 bool Dark(TRgb c) { return Brightness(c) < 150; }
 bool NearWhite(TRgb c) { return c.r > 215 && c.g > 215 && c.b > 215; }
-
 
 HWND Hwnd(const TWinControl* c) { return win32::WindowOf(c); }
 

@@ -11,17 +11,9 @@
 
 extern "C" {
 
-__declspec(dllexport) extern const char QevStandinName[] =
-    "QEV stand-in library payload " QEV_STR(QEV_PAYLOAD_NUMBER);
+__declspec(dllexport) extern const char QevStandinName[] = "QEV stand-in library payload " QEV_STR(QEV_PAYLOAD_NUMBER);
 
-__declspec(dllexport) int QevStandinPayload(void)
-{
-    return QEV_PAYLOAD_NUMBER;
-}
+__declspec(dllexport) int QevStandinPayload(void) { return QEV_PAYLOAD_NUMBER; }
 
-BOOL WINAPI DllMain(HINSTANCE, DWORD, LPVOID)
-{
-    return TRUE;
-}
-
+BOOL WINAPI DllMain(HINSTANCE, DWORD, LPVOID) { return TRUE; }
 }

@@ -25,83 +25,71 @@ extern "C" __attribute__((used)) const char qev_standin_tag[] =
 static const wchar_t kTag[] = L"QEV stand-in module payload " QEV_WSTR(QEV_PAYLOAD_NUMBER);
 
 // Tests read this file to learn the exact command line the installer used.
-static void logCommandLine(const wchar_t* cmdLine)
-{
-    wchar_t path[MAX_PATH * 2];
-    DWORD n = GetEnvironmentVariableW(L"QEV_STANDIN_LOG", path, sizeof(path) / sizeof(path[0]));
-    if (n == 0 || n >= sizeof(path) / sizeof(path[0]))
-        return;
-    HANDLE f = CreateFileW(path, FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                           OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (f == INVALID_HANDLE_VALUE)
-        return;
-    int len = WideCharToMultiByte(CP_UTF8, 0, cmdLine, -1, nullptr, 0, nullptr, nullptr);
-    if (len > 0) {
-        char* buf = static_cast<char*>(HeapAlloc(GetProcessHeap(), 0, static_cast<SIZE_T>(len) + 1));
-        if (buf) {
-            WideCharToMultiByte(CP_UTF8, 0, cmdLine, -1, buf, len, nullptr, nullptr);
-            buf[len - 1] = '\n'; // replaces the terminating NUL
-            DWORD written = 0;
-            WriteFile(f, buf, static_cast<DWORD>(len), &written, nullptr);
-            HeapFree(GetProcessHeap(), 0, buf);
-        }
+static void logCommandLine(const wchar_t* cmdLine) {
+  wchar_t path[MAX_PATH * 2];
+  DWORD n = GetEnvironmentVariableW(L"QEV_STANDIN_LOG", path, sizeof(path) / sizeof(path[0]));
+  if (n == 0 || n >= sizeof(path) / sizeof(path[0])) return;
+  HANDLE f = CreateFileW(path, FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS,
+                         FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (f == INVALID_HANDLE_VALUE) return;
+  int len = WideCharToMultiByte(CP_UTF8, 0, cmdLine, -1, nullptr, 0, nullptr, nullptr);
+  if (len > 0) {
+    char* buf = static_cast<char*>(HeapAlloc(GetProcessHeap(), 0, static_cast<SIZE_T>(len) + 1));
+    if (buf) {
+      WideCharToMultiByte(CP_UTF8, 0, cmdLine, -1, buf, len, nullptr, nullptr);
+      buf[len - 1] = '\n';  // replaces the terminating NUL
+      DWORD written = 0;
+      WriteFile(f, buf, static_cast<DWORD>(len), &written, nullptr);
+      HeapFree(GetProcessHeap(), 0, buf);
     }
-    CloseHandle(f);
+  }
+  CloseHandle(f);
 }
 
-static LRESULT CALLBACK wndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
-{
-    switch (msg) {
+static LRESULT CALLBACK wndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+  switch (msg) {
     case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(hwnd, &ps);
-        RECT rc;
-        GetClientRect(hwnd, &rc);
-        InflateRect(&rc, -8, -8);
-        SetBkMode(dc, TRANSPARENT);
-        SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
-        DrawTextW(dc, kTag, -1, &rc, DT_LEFT | DT_TOP | DT_SINGLELINE);
-        rc.top += 24;
-        DrawTextW(dc, GetCommandLineW(), -1, &rc, DT_LEFT | DT_TOP | DT_WORDBREAK);
-        EndPaint(hwnd, &ps);
-        return 0;
+      PAINTSTRUCT ps;
+      HDC dc = BeginPaint(hwnd, &ps);
+      RECT rc;
+      GetClientRect(hwnd, &rc);
+      InflateRect(&rc, -8, -8);
+      SetBkMode(dc, TRANSPARENT);
+      SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
+      DrawTextW(dc, kTag, -1, &rc, DT_LEFT | DT_TOP | DT_SINGLELINE);
+      rc.top += 24;
+      DrawTextW(dc, GetCommandLineW(), -1, &rc, DT_LEFT | DT_TOP | DT_WORDBREAK);
+      EndPaint(hwnd, &ps);
+      return 0;
     }
-    case WM_CLOSE:
-        DestroyWindow(hwnd);
-        return 0;
-    case WM_DESTROY:
-        PostQuitMessage(0);
-        return 0;
-    }
-    return DefWindowProcW(hwnd, msg, wp, lp);
+    case WM_CLOSE: DestroyWindow(hwnd); return 0;
+    case WM_DESTROY: PostQuitMessage(0); return 0;
+  }
+  return DefWindowProcW(hwnd, msg, wp, lp);
 }
 
-int WINAPI WinMain(HINSTANCE inst, HINSTANCE, LPSTR, int show)
-{
-    logCommandLine(GetCommandLineW());
+int WINAPI WinMain(HINSTANCE inst, HINSTANCE, LPSTR, int show) {
+  logCommandLine(GetCommandLineW());
 
-    WNDCLASSEXW wc = {};
-    wc.cbSize = sizeof(wc);
-    wc.lpfnWndProc = wndProc;
-    wc.hInstance = inst;
-    wc.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)); // IDC_ARROW
-    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
-    wc.lpszClassName = L"QevStandinModule";
-    if (!RegisterClassExW(&wc))
-        return 1;
+  WNDCLASSEXW wc = {};
+  wc.cbSize = sizeof(wc);
+  wc.lpfnWndProc = wndProc;
+  wc.hInstance = inst;
+  wc.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
+  wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+  wc.lpszClassName = L"QevStandinModule";
+  if (!RegisterClassExW(&wc)) return 1;
 
-    HWND hwnd = CreateWindowExW(0, wc.lpszClassName, kTitle, WS_OVERLAPPEDWINDOW,
-                                CW_USEDEFAULT, CW_USEDEFAULT, 400, 200,
-                                nullptr, nullptr, inst, nullptr);
-    if (!hwnd)
-        return 1;
-    ShowWindow(hwnd, show);
-    UpdateWindow(hwnd);
+  HWND hwnd = CreateWindowExW(0, wc.lpszClassName, kTitle, WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT, 400, 200,
+                              nullptr, nullptr, inst, nullptr);
+  if (!hwnd) return 1;
+  ShowWindow(hwnd, show);
+  UpdateWindow(hwnd);
 
-    MSG m;
-    while (GetMessageW(&m, nullptr, 0, 0) > 0) {
-        TranslateMessage(&m);
-        DispatchMessageW(&m);
-    }
-    return 0;
+  MSG m;
+  while (GetMessageW(&m, nullptr, 0, 0) > 0) {
+    TranslateMessage(&m);
+    DispatchMessageW(&m);
+  }
+  return 0;
 }
