@@ -19,7 +19,7 @@ TPoint ClampToScreen(int left, int top, int width, int height, int screenWidth, 
 
 bool IsCalculatorShortcut(std::uint16_t key, TShiftState shift) {
   constexpr TShiftState all = ssShift | ssAlt | ssCtrl | ssLeft | ssRight | ssMiddle | ssDouble;
-  return key == 67 && (shift & all) == (ssShift | ssCtrl);
+  return key == vkC && (shift & all) == (ssShift | ssCtrl);
 }
 
 std::string ReplaceAll(const std::string& text, const std::string& from, const std::string& to) {

@@ -56,7 +56,7 @@ void TModelo::FormShow(TObject*) {
 void TModelo::FormResize(TObject*) { PlaceTitleButtons(); }
 
 void TModelo::FormKeyDown(TObject*, std::uint16_t& key, TShiftState shift) {
-  if (key == 27) {
+  if (key == vkEscape) {
     TWinControl* focused = Screen->ActiveControl();
     bool keepsEsc = dynamic_cast<TCustomDateEdit*>(focused) || dynamic_cast<TCustomNumEdit*>(focused);
     if (!keepsEsc) Close();

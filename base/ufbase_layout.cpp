@@ -1,5 +1,6 @@
 // The stored settings of the base window and of its components.
 #include "base/ufbase.h"
+#include "framework/skin/SkinMetrics.h"
 #include "framework/skin/SkinPictures.h"
 
 namespace qev {
@@ -51,12 +52,12 @@ void TModelo::CreateLayout() {
   suiForm1->SetUIStyle(TsuiUIStyle::WinXP);
   suiForm1->SetUIStyleAutoUpdateSub(false);
   suiForm1->SetTitleBarCustom(false);
-  suiForm1->SetBorderColor(13118464);
+  suiForm1->SetBorderColor(kTitleBarColor);
   suiForm1->SetBorderWidth(3);
-  suiForm1->SetColor(14609391);
+  suiForm1->SetColor(ColorRGB(239, 235, 222));
   suiForm1->SetRoundCorner(13);
   suiForm1->SetTitleBarDrawAppIcon(false);
-  suiForm1->Font().Set("Tahoma", -11, fsBold, clWhite);
+  suiForm1->Font().Set(kSkinFontName, -11, fsBold, clWhite);
   suiForm1->ControlBox.Visible = false;
   suiForm1->Close.Visible = true;
   suiForm1->Max.Visible = false;
@@ -76,8 +77,8 @@ void TModelo::CreateLayout() {
     dlg->Position = TPosition::poScreenCenter;
     dlg->UIStyle = TsuiUIStyle::WinXP;
     dlg->ButtonCursor = TCursor::crHandPoint;
-    dlg->CaptionFont.Set("Tahoma", -11, fsBold, clWhite);
-    dlg->Font.Set("Tahoma", -12, fsBold, clBlack);
+    dlg->CaptionFont.Set(kSkinFontName, -11, fsBold, clWhite);
+    dlg->Font.Set(kSkinFontName, -12, fsBold, clBlack);
     this->*d.field = dlg;
   }
   msg_procura = new TsuiInputDialog(this);
@@ -87,14 +88,14 @@ void TModelo::CreateLayout() {
   msg_procura->PasswordChar = '\0';
   msg_procura->OkCaption = "OK";
   msg_procura->CancelCaption = "Cancelar";
-  msg_procura->CaptionFont.Set("Tahoma", -11, fsBold, clWhite);
-  msg_procura->Font.Set("Tahoma", -12, 0, clBlack);
+  msg_procura->CaptionFont.Set(kSkinFontName, -11, fsBold, clWhite);
+  msg_procura->Font.Set(kSkinFontName, -12, 0, clBlack);
 
   for (const auto& b : imageButtons) {
     auto* button = new TsuiImageButton(this);
     button->SetName(b.name);
     button->SetParent(suiForm1);
-    button->SetBounds(0, 5, 21, 21);
+    button->SetBounds(0, kTitleButtonTop, kTitleButtonSize, kTitleButtonSize);
     button->SetHint(b.hint);
     button->SetVisible(b.visible);
     button->SetTabStop(false);

@@ -2,6 +2,7 @@
 #include "components/Mylabel.h"
 #include "framework/core/ExtCtrls.h"
 #include "framework/skin/GradPan.h"
+#include "framework/skin/SkinMetrics.h"
 #include "framework/skin/suiCheckBox.h"
 #include "framework/skin/suiComboBox.h"
 #include "install/ufrmAtualizacao.h"
@@ -41,7 +42,7 @@ void TfrmAtualizacao::CreateInstallationLayout() {
   Image2->LoadJpegResource("LOGO_TOPDATA_JPG");
 
   Label3d1 = Place<TLabel3d>(this, GradPan1, "Label3d1", Bounds(182, 114, 197, 14));
-  Label3d1->Font().Set("Tahoma", -12, 0, clWindowText);
+  Label3d1->Font().Set(kSkinFontName, -12, 0, clWindowText);
   Label3d1->SetTransparent(true);
   Label3d1->SetAStyle3D(T3DEffect::Normal3d);
   Label3d1->SetAShadeLTSet(false);
@@ -60,7 +61,7 @@ void TfrmAtualizacao::CreateInstallationLayout() {
   btInstalar = Place<TsuiButton>(this, Panel2, "btInstalar", Bounds(280, 12, 120, 27));
   for (auto [button, text] : {std::pair{btInstalar, "Instalar"}, std::pair{btFechar, "Fechar"}}) {
     button->SetCaption(text);
-    button->Font().Set("Tahoma", -12, 0, clWindowText);
+    button->Font().Set(kSkinFontName, -12, 0, clWindowText);
     button->SetCursor(TCursor::crHandPoint);
     button->SetUIStyle(TsuiUIStyle::WinXP);
   }
@@ -71,7 +72,7 @@ void TfrmAtualizacao::CreateInstallationLayout() {
   cbEscolha->SetItems({"1 - Catraca de Cartão ( vuzUzurovo.exe )", "2 - Catraca Biométrica ( vuzUzurovo2.exe )"});
   cbEscolha->SetItemIndex(0);
   cbEscolha->SetItemHeight(16);
-  cbEscolha->Font().Set("Tahoma", -12, fsBold, clWindowText);
+  cbEscolha->Font().Set(kSkinFontName, -12, fsBold, clWindowText);
   cbEscolha->SetUIStyle(TsuiUIStyle::WinXP);
   cbEscolha->SetBorderColor(ColorRGB(104, 104, 104));
   cbEscolha->SetArrowColor(clBlack);
@@ -82,7 +83,7 @@ void TfrmAtualizacao::CreateInstallationLayout() {
   suiGroupBox1->SetCaption(" Selecione qual o SDK ");
   suiGroupBox1->SetColor(ColorRGB(245, 245, 245));
   suiGroupBox1->SetBorderColor(ColorRGB(149, 149, 149));
-  suiGroupBox1->Font().Set("Tahoma", -12, 0, clBlack);
+  suiGroupBox1->Font().Set(kSkinFontName, -12, 0, clBlack);
   suiGroupBox1->SetUIStyle(TsuiUIStyle::WinXP);
 
   struct {
@@ -97,7 +98,7 @@ void TfrmAtualizacao::CreateInstallationLayout() {
   };
   for (const auto& o : options) {
     auto* radio = Place<TsuiRadioButton>(this, suiGroupBox1, o.name, o.bounds);
-    radio->Font().Set("Tahoma", -12, 0, clWindowText);
+    radio->Font().Set(kSkinFontName, -12, 0, clWindowText);
     radio->SetCaption(o.caption);
     radio->SetAutoSize(true);
     radio->SetTransparent(true);

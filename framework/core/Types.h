@@ -76,10 +76,12 @@ constexpr TModalResult mrCancel = 2;
 constexpr TModalResult mrYes = 6;
 constexpr TModalResult mrNo = 7;
 
-// Virtual-key codes the program looks at.
-constexpr std::uint16_t VK_ESCAPE_KEY = 27;
-constexpr std::uint16_t VK_RETURN_KEY = 13;
-constexpr std::uint16_t VK_TAB_KEY = 9;
+// Virtual-key codes the program looks at (the system's VK_ names are macros of <windows.h>).
+constexpr std::uint16_t vkTab = 9;
+constexpr std::uint16_t vkReturn = 13;
+constexpr std::uint16_t vkEscape = 27;
+constexpr std::uint16_t vkSpace = 32;
+constexpr std::uint16_t vkC = 'C';
 
 class TObject {
  public:

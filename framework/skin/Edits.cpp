@@ -1,10 +1,12 @@
 #include "framework/skin/Edits.h"
 
+#include "framework/skin/SkinMetrics.h"
+
 namespace qev {
 
 namespace {
 void UseEditFont(TControl& c) {
-  c.Font().SetName("Tahoma");
+  c.Font().SetName(kSkinFontName);
   c.Font().SetHeight(-11);
 }
 }  // namespace

@@ -46,7 +46,7 @@ TColor BackColor(const TControl& c) { return c.Parent() ? c.Parent()->Color() : 
 }  // namespace
 
 void TsuiForm::Paint(TCanvas& c) {
-  const int w = Width(), h = Height(), bw = borderWidth_, th = TitleBarHeight;
+  const int w = Width(), h = Height(), bw = borderWidth_, th = kTitleBarHeight;
   Fill(c, {bw, th, w - bw, h - bw}, Color());
   Fill(c, {0, th, bw, h}, borderColor_);
   Fill(c, {w - bw, th, w, h}, borderColor_);

@@ -5,6 +5,7 @@
 
 #include "framework/core/Image.h"
 #include "framework/core/Types.h"
+#include "framework/skin/SkinMetrics.h"
 #include "framework/skin/SkinTypes.h"
 
 namespace qev {
@@ -14,17 +15,6 @@ class TsuiImageButton;
 enum class TTitleGlyph { None, Close, Minimize, Maximize, Menu, Tray, Turnstile };
 enum class TButtonState { Normal, Hot, Pressed };
 enum class TTitleSection { LeftEnd, Middle, RightEnd };
-
-constexpr TColor kTitleBarColor = ColorRGB(0, 44, 200);
-constexpr int kTitleBarHeight = 29;
-constexpr int kTitleEndWidth = 35;
-constexpr int kTitleButtonSize = 21;
-// Where the frame puts its title-bar buttons; a picture button on the title bar belongs there too.
-constexpr int kTitleButtonTop = 5;
-constexpr int kCheckSize = 13;
-constexpr int kBarPictureWidth = 13;
-constexpr int kBarPictureHeight = 10;
-constexpr int kDialogIconSize = 32;
 
 // A plain colour of a picture, 0x00RRGGBB; system colours are resolved through the backend.
 std::uint32_t PixelOf(TColor c);

@@ -1,6 +1,7 @@
 #include "framework/skin/suiButton.h"
 
 #include "framework/core/Form.h"
+#include "framework/skin/SkinMetrics.h"
 
 namespace qev {
 
@@ -17,7 +18,7 @@ void TsuiCustomButton::Click() {
 
 void TsuiCustomButton::KeyDown(std::uint16_t& key, TShiftState shift) {
   TWinControl::KeyDown(key, shift);
-  if ((key == 13 || key == 32) && Enabled()) {
+  if ((key == vkReturn || key == vkSpace) && Enabled()) {
     key = 0;
     UserClick();
   }
@@ -50,7 +51,7 @@ void TsuiCustomButton::MouseLeave() {
 }
 
 TsuiButton::TsuiButton(TComponent* owner) : TsuiCustomButton(owner) {
-  Font().SetName("Tahoma");
+  Font().SetName(kSkinFontName);
   Font().SetHeight(-12);
 }
 

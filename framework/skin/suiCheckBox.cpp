@@ -1,12 +1,13 @@
 #include "framework/skin/suiCheckBox.h"
 
 #include "framework/core/Canvas.h"
+#include "framework/skin/SkinMetrics.h"
 
 namespace qev {
 
 TsuiCheckBox::TsuiCheckBox(TComponent* owner) : TWinControl(owner) {
   SetTabStop(true);
-  Font().SetName("Tahoma");
+  Font().SetName(kSkinFontName);
   Font().SetHeight(-12);
 }
 
@@ -38,7 +39,7 @@ void TsuiCheckBox::AdjustSize() {
 
 void TsuiCheckBox::KeyDown(std::uint16_t& key, TShiftState shift) {
   TWinControl::KeyDown(key, shift);
-  if (key == 32 && Enabled()) {
+  if (key == vkSpace && Enabled()) {
     key = 0;
     Toggle();
   }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "framework/skin/SkinMetrics.h"
+
 namespace qev {
 
 TsuiComboBox::TsuiComboBox(TComponent* owner) : TWinControl(owner) {
@@ -29,7 +31,7 @@ void TsuiComboBox::UserSelect(int i) {
 }
 
 TsuiGroupBox::TsuiGroupBox(TComponent* owner) : TWinControl(owner) {
-  Font().SetName("Tahoma");
+  Font().SetName(kSkinFontName);
   Font().SetHeight(-12);
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <memory>
 
+#include "framework/skin/SkinMetrics.h"
+
 namespace qev {
 
 namespace {
@@ -32,7 +34,7 @@ std::unique_ptr<TsuiDialogForm> BuildDialog(const std::string& caption, const TF
   int buttonsWidth = static_cast<int>(buttons.size()) * (kButtonWidth + kButtonGap) - kButtonGap;
   int contentWidth =
       std::max({textLeft + std::max(textSize.X, withEdit ? 260 : 0) + kMargin, buttonsWidth + 2 * kMargin, 240});
-  int top = TsuiForm::TitleBarHeight + kMargin;
+  int top = kTitleBarHeight + kMargin;
   int textHeight = std::max(textSize.Y, icon != TsuiIconType::suiNone ? kIconSize : 0);
   int editTop = top + textHeight + 8;
   int buttonsTop = (withEdit ? editTop + 21 : top + textHeight) + kMargin;
@@ -89,10 +91,10 @@ TsuiDialogForm::TsuiDialogForm(TComponent* owner) : TForm(owner) {
   SetBorderStyle(TFormBorderStyle::bsNone);
   SetKeyPreview(true);
   OnKeyDown = [this](TObject*, std::uint16_t& key, TShiftState) {
-    if (key == 27) {
+    if (key == vkEscape) {
       key = 0;
       Close();
-    } else if (key == 13 && Edit && Edit->Focused()) {
+    } else if (key == vkReturn && Edit && Edit->Focused()) {
       key = 0;
       SetModalResult(mrOk);
     }
@@ -106,8 +108,8 @@ TsuiDialogForm::TsuiDialogForm(TComponent* owner) : TForm(owner) {
 }
 
 TsuiMessageDialog::TsuiMessageDialog(TComponent* owner) : TComponent(owner) {
-  Font.Set("Tahoma", -12, fsBold, clBlack);
-  CaptionFont.Set("Tahoma", -11, fsBold, clWhite);
+  Font.Set(kSkinFontName, -12, fsBold, clBlack);
+  CaptionFont.Set(kSkinFontName, -11, fsBold, clWhite);
 }
 
 TModalResult TsuiMessageDialog::ShowModal() {
@@ -116,8 +118,8 @@ TModalResult TsuiMessageDialog::ShowModal() {
 }
 
 TsuiInputDialog::TsuiInputDialog(TComponent* owner) : TComponent(owner) {
-  Font.Set("Tahoma", -12, 0, clBlack);
-  CaptionFont.Set("Tahoma", -11, fsBold, clWhite);
+  Font.Set(kSkinFontName, -12, 0, clBlack);
+  CaptionFont.Set(kSkinFontName, -11, fsBold, clWhite);
 }
 
 TModalResult TsuiInputDialog::ShowModal() {

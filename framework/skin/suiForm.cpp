@@ -1,10 +1,12 @@
 #include "framework/skin/suiForm.h"
 
+#include "framework/skin/SkinMetrics.h"
+
 namespace qev {
 
 TsuiForm::TsuiForm(TComponent* owner) : TWinControl(owner) {
   SetColor(ColorRGB(239, 235, 222));
-  Font().SetName("Tahoma");
+  Font().SetName(kSkinFontName);
   Font().SetHeight(-11);
   Font().SetStyle(fsBold);
   Font().SetColor(clWhite);
@@ -61,7 +63,7 @@ void TsuiForm::PlaceTitleButtons() {
 
 void TsuiForm::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
   TWinControl::MouseDown(button, shift, x, y);
-  if (button != TMouseButton::mbLeft || y >= TitleBarHeight) return;
+  if (button != TMouseButton::mbLeft || y >= kTitleBarHeight) return;
   if (Close.Visible && Close.Bounds.Contains(x, y)) {
     closePressed_ = true;
     Invalidate();

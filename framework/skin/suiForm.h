@@ -3,6 +3,7 @@
 #pragma once
 
 #include "framework/core/Form.h"
+#include "framework/skin/SkinMetrics.h"
 #include "framework/skin/SkinTypes.h"
 
 namespace qev {
@@ -14,8 +15,6 @@ struct TsuiTitleBarButton {
 
 class TsuiForm : public TWinControl {
  public:
-  static constexpr int TitleBarHeight = 29;
-
   explicit TsuiForm(TComponent* owner);
 
   TsuiUIStyle UIStyle() const { return uiStyle_; }
