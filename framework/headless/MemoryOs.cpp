@@ -119,6 +119,23 @@ std::unique_ptr<os::TFileWriter> TMemoryOs::CreateNewFile(const std::string& pat
   return std::make_unique<TMemoryWriter>(*this, key);
 }
 
+std::unique_ptr<os::TFileWriter> TMemoryOs::OpenForAppend(const std::string& path, std::uint64_t& size) {
+  std::string key = Lower(path);
+  std::string dir = ParentOf(key);
+  if (!directories.count(dir)) throw os::EOSError("The system cannot find the path specified", 3);
+  if (lockedFiles.count(key))
+    throw os::EOSError("The process cannot access the file because it is being used by another process", 32);
+  if (!files.count(key)) {
+    if (readOnlyDirs.count(dir)) throw os::EOSError("Access is denied", 5);
+    files[key] = {};
+    fileNames[key] = path;
+  } else if (readOnlyFiles.count(key)) {
+    throw os::EOSError("Access is denied", 5);
+  }
+  size = files[key].size();
+  return std::make_unique<TMemoryWriter>(*this, key);
+}
+
 void TMemoryOs::ReplaceFile(const std::string& source, const std::string& target) {
   std::string s = Lower(source), t = Lower(target);
   if (!files.count(s)) throw os::EOSError("The system cannot find the file specified", 2);

@@ -50,6 +50,8 @@ class TMemoryOs : public os::TOsServices {
 
   std::string programPath = "C:\\Programa\\qevConfigura_Topdata.exe";
   std::string systemFolder = "C:\\windows\\system32\\";
+  std::string tempFolder = "C:\\users\\operador\\Temp\\";
+  os::TLocalTime localTime{2026, 12, 13, 9, 5, 7, 42};
 
   // Helpers for tests.
   void AddDirectory(const std::string& path);
@@ -73,6 +75,9 @@ class TMemoryOs : public os::TOsServices {
   std::string ProgramPath() override { return programPath; }
   std::string SystemFolder() override { return systemFolder; }
   std::uint32_t ProcessId() override { return 4242; }
+  std::unique_ptr<os::TFileWriter> OpenForAppend(const std::string& path, std::uint64_t& size) override;
+  std::string TempFolder() override { return tempFolder; }
+  os::TLocalTime LocalTime() override { return localTime; }
 
   static std::string Lower(const std::string& s);
   static std::string ParentOf(const std::string& path);

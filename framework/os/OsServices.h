@@ -52,6 +52,13 @@ struct TResourceData {
 
 using TWindowHandle = std::uintptr_t;
 
+struct TLocalTime {
+  int Year = 0, Month = 0, Day = 0, Hour = 0, Minute = 0, Second = 0, Milliseconds = 0;
+};
+
+// The system error of a file that already exists.
+constexpr std::uint32_t kErrorFileExists = 80;
+
 enum class TShowCommand { Restore, Show, ShowNormal };
 
 class TOsServices {
@@ -88,6 +95,12 @@ class TOsServices {
   virtual std::string SystemFolder() = 0;
   // A number unique to this process, for temporary file names.
   virtual std::uint32_t ProcessId() = 0;
+
+  // Opens a file for writing at its end, creating it when missing; `size` is its length before.
+  virtual std::unique_ptr<TFileWriter> OpenForAppend(const std::string& path, std::uint64_t& size) = 0;
+  // The user's folder for temporary files, with its final backslash.
+  virtual std::string TempFolder() = 0;
+  virtual TLocalTime LocalTime() = 0;
 };
 
 TOsServices& Os();

@@ -95,6 +95,17 @@ std::unique_ptr<os::TFileWriter> TWin32Os::CreateNewFile(const std::string& path
   return std::make_unique<TWin32Writer>(h);
 }
 
+std::unique_ptr<os::TFileWriter> TWin32Os::OpenForAppend(const std::string& path, std::uint64_t& size) {
+  // Others may read the log while it grows.
+  HANDLE h = CreateFileW(Widen(path).c_str(), FILE_APPEND_DATA, FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
+                         FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (h == INVALID_HANDLE_VALUE) ThrowLastError();
+  auto writer = std::make_unique<TWin32Writer>(h);
+  LARGE_INTEGER length{};
+  size = GetFileSizeEx(h, &length) ? static_cast<std::uint64_t>(length.QuadPart) : 0;
+  return writer;
+}
+
 void TWin32Os::ReplaceFile(const std::string& source, const std::string& target) {
   // Windows refuses to replace a read-only file; Wine would, so say it ourselves.
   DWORD attributes = GetFileAttributesW(Widen(target).c_str());
@@ -162,6 +173,20 @@ std::string TWin32Os::SystemFolder() {
   std::string s = Narrow(buf, static_cast<int>(n));
   if (!s.empty() && s.back() != '\\') s += '\\';
   return s;
+}
+
+std::string TWin32Os::TempFolder() {
+  wchar_t buf[MAX_PATH + 1];
+  DWORD n = GetTempPathW(MAX_PATH + 1, buf);
+  std::string s = n > 0 && n <= MAX_PATH ? Narrow(buf, static_cast<int>(n)) : std::string();
+  if (!s.empty() && s.back() != '\\') s += '\\';
+  return s;
+}
+
+os::TLocalTime TWin32Os::LocalTime() {
+  SYSTEMTIME t;
+  GetLocalTime(&t);
+  return {t.wYear, t.wMonth, t.wDay, t.wHour, t.wMinute, t.wSecond, t.wMilliseconds};
 }
 
 }  // namespace qev::win32

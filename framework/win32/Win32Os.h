@@ -25,6 +25,9 @@ class TWin32Os : public os::TOsServices {
   std::string ProgramPath() override;
   std::string SystemFolder() override;
   std::uint32_t ProcessId() override { return GetCurrentProcessId(); }
+  std::unique_ptr<os::TFileWriter> OpenForAppend(const std::string& path, std::uint64_t& size) override;
+  std::string TempFolder() override;
+  os::TLocalTime LocalTime() override;
 };
 
 }  // namespace qev::win32
