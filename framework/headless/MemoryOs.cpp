@@ -136,6 +136,32 @@ std::unique_ptr<os::TFileWriter> TMemoryOs::OpenForAppend(const std::string& pat
   return std::make_unique<TMemoryWriter>(*this, key);
 }
 
+namespace {
+class TMemoryReader : public os::TFileReader {
+ public:
+  explicit TMemoryReader(std::vector<std::uint8_t> bytes) : bytes_(std::move(bytes)) {}
+  std::size_t Read(void* data, std::size_t size) override {
+    std::size_t n = std::min(size, bytes_.size() - at_);
+    std::copy_n(bytes_.begin() + static_cast<std::ptrdiff_t>(at_), n, static_cast<std::uint8_t*>(data));
+    at_ += n;
+    return n;
+  }
+  std::uint64_t Size() override { return bytes_.size(); }
+
+ private:
+  std::vector<std::uint8_t> bytes_;
+  std::size_t at_ = 0;
+};
+}  // namespace
+
+std::unique_ptr<os::TFileReader> TMemoryOs::OpenForRead(const std::string& path) {
+  auto it = files.find(Lower(path));
+  if (it == files.end()) throw os::EOSError("The system cannot find the file specified", 2);
+  if (lockedFiles.count(it->first))
+    throw os::EOSError("The process cannot access the file because it is being used by another process", 32);
+  return std::make_unique<TMemoryReader>(it->second);
+}
+
 void TMemoryOs::ReplaceFile(const std::string& source, const std::string& target) {
   std::string s = Lower(source), t = Lower(target);
   if (!files.count(s)) throw os::EOSError("The system cannot find the file specified", 2);

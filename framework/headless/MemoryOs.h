@@ -52,6 +52,8 @@ class TMemoryOs : public os::TOsServices {
   std::string systemFolder = "C:\\windows\\system32\\";
   std::string tempFolder = "C:\\users\\operador\\Temp\\";
   os::TLocalTime localTime{2026, 12, 13, 9, 5, 7, 42};
+  std::string processCommandLine = "\"C:\\Programa\\qevConfigura_Topdata.exe\"";
+  std::string programVersion = "1.1.0.0";
 
   // Helpers for tests.
   void AddDirectory(const std::string& path);
@@ -78,6 +80,11 @@ class TMemoryOs : public os::TOsServices {
   std::unique_ptr<os::TFileWriter> OpenForAppend(const std::string& path, std::uint64_t& size) override;
   std::string TempFolder() override { return tempFolder; }
   os::TLocalTime LocalTime() override { return localTime; }
+  std::unique_ptr<os::TFileReader> OpenForRead(const std::string& path) override;
+  std::string CommandLine() override { return processCommandLine; }
+  std::string WindowsVersion() override { return "Windows 10.0.19045"; }
+  std::string UserName() override { return "operador"; }
+  std::string ProgramVersion() override { return programVersion; }
 
   static std::string Lower(const std::string& s);
   static std::string ParentOf(const std::string& path);

@@ -44,6 +44,15 @@ class TFileWriter {
   virtual void Close() = 0;
 };
 
+// A file being read; every failure raises EOSError.
+class TFileReader {
+ public:
+  virtual ~TFileReader() = default;
+  // Up to `size` bytes; 0 at the end of the file.
+  virtual std::size_t Read(void* data, std::size_t size) = 0;
+  virtual std::uint64_t Size() = 0;
+};
+
 // Bytes of one of the program's own resources, valid as long as the program runs.
 struct TResourceData {
   const std::uint8_t* Data = nullptr;
@@ -101,6 +110,17 @@ class TOsServices {
   // The user's folder for temporary files, with its final backslash.
   virtual std::string TempFolder() = 0;
   virtual TLocalTime LocalTime() = 0;
+  // Opens a file for reading, letting others read, write or delete it meanwhile.
+  virtual std::unique_ptr<TFileReader> OpenForRead(const std::string& path) = 0;
+
+  // The process's whole command line, the program's own name first.
+  virtual std::string CommandLine() = 0;
+  // "Windows 10.0.19045" or the like.
+  virtual std::string WindowsVersion() = 0;
+  // The name of the user the program runs as.
+  virtual std::string UserName() = 0;
+  // The file version in the program's own version record; empty when it has none.
+  virtual std::string ProgramVersion() = 0;
 };
 
 TOsServices& Os();

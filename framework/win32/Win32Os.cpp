@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "framework/os/FileVersion.h"
 #include "framework/win32/Handles.h"
 #include "framework/win32/Text.h"
 
@@ -187,6 +188,66 @@ os::TLocalTime TWin32Os::LocalTime() {
   SYSTEMTIME t;
   GetLocalTime(&t);
   return {t.wYear, t.wMonth, t.wDay, t.wHour, t.wMinute, t.wSecond, t.wMilliseconds};
+}
+
+namespace {
+
+class TWin32Reader : public os::TFileReader {
+ public:
+  explicit TWin32Reader(HANDLE h) : file_(h) {}
+  std::size_t Read(void* data, std::size_t size) override {
+    DWORD chunk = size > (1u << 30) ? (1u << 30) : static_cast<DWORD>(size);
+    DWORD read = 0;
+    if (!ReadFile(file_.get(), data, chunk, &read, nullptr)) ThrowLastError();
+    return read;
+  }
+  std::uint64_t Size() override {
+    LARGE_INTEGER size{};
+    if (!GetFileSizeEx(file_.get(), &size)) ThrowLastError();
+    return static_cast<std::uint64_t>(size.QuadPart);
+  }
+
+ private:
+  TFileHandle file_;
+};
+
+}  // namespace
+
+std::unique_ptr<os::TFileReader> TWin32Os::OpenForRead(const std::string& path) {
+  HANDLE h = CreateFileW(Widen(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                         nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+  if (h == INVALID_HANDLE_VALUE) ThrowLastError();
+  return std::make_unique<TWin32Reader>(h);
+}
+
+std::string TWin32Os::CommandLine() { return Narrow(GetCommandLineW()); }
+
+std::string TWin32Os::WindowsVersion() {
+  // The version the system is, not the one it tells programs without a manifest entry for it.
+  using RtlGetVersionFn = LONG(WINAPI*)(OSVERSIONINFOW*);
+  auto get = reinterpret_cast<RtlGetVersionFn>(
+      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "RtlGetVersion")));
+  OSVERSIONINFOW v{};
+  v.dwOSVersionInfoSize = sizeof(v);
+  if (!get || get(&v) != 0) return "Windows (version unknown)";
+  return "Windows " + std::to_string(v.dwMajorVersion) + "." + std::to_string(v.dwMinorVersion) + "." +
+         std::to_string(v.dwBuildNumber);
+}
+
+std::string TWin32Os::UserName() {
+  wchar_t buf[257];
+  DWORD n = 257;
+  if (!GetUserNameW(buf, &n) || n == 0) return "";
+  return Narrow(buf, static_cast<int>(n - 1));
+}
+
+std::string TWin32Os::ProgramVersion() {
+  HRSRC res = FindResourceW(nullptr, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(16) /* RT_VERSION */);
+  HGLOBAL mem = res ? LoadResource(nullptr, res) : nullptr;
+  if (!mem) return "";
+  std::optional<TFileVersion> v =
+      FileVersionOf(static_cast<const std::uint8_t*>(LockResource(mem)), SizeofResource(nullptr, res));
+  return v ? v->Text() : "";
 }
 
 }  // namespace qev::win32

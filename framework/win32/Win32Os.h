@@ -28,6 +28,11 @@ class TWin32Os : public os::TOsServices {
   std::unique_ptr<os::TFileWriter> OpenForAppend(const std::string& path, std::uint64_t& size) override;
   std::string TempFolder() override;
   os::TLocalTime LocalTime() override;
+  std::unique_ptr<os::TFileReader> OpenForRead(const std::string& path) override;
+  std::string CommandLine() override;
+  std::string WindowsVersion() override;
+  std::string UserName() override;
+  std::string ProgramVersion() override;
 };
 
 }  // namespace qev::win32

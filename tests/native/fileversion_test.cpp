@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "install/FileVersion.h"
+#include "framework/os/FileVersion.h"
 
 using namespace qev;
 

@@ -1,4 +1,4 @@
-#include "install/FileVersion.h"
+#include "framework/os/FileVersion.h"
 
 #include <algorithm>
 #include <cstring>
