@@ -1,6 +1,6 @@
 #include "app/Program.h"
 
-#include "app/uBD.h"
+#include "base/uBD.h"
 #include "install/ufrmAtualizacao.h"
 
 namespace qev {

@@ -1,7 +1,7 @@
 #include "base/ufbase.h"
 
-#include "app/uBD.h"
 #include "base/BaseRules.h"
+#include "base/uBD.h"
 #include "base/ufrmAcesso2.h"
 #include "base/ufrmAcesso3.h"
 #include "framework/core/Application.h"
