@@ -7,6 +7,14 @@ namespace qev {
 
 const char* const ApplicationTitle = "Sistema QEV :: Configuração Controle de Acesso Topdata";
 
+namespace {
+
+constexpr int kExitNormal = 0;
+// The start failed before the message loop: the error box has said why.
+constexpr int kExitStartFailed = 1;
+
+}  // namespace
+
 int RunProgram() {
   Application->Initialize();
   Application->SetTitle(ApplicationTitle);
@@ -17,12 +25,12 @@ int RunProgram() {
   } catch (const std::exception& e) {
     Application->HandleException(e);
     Application->DestroyComponents();
-    return 1;
+    return kExitStartFailed;
   }
   Application->Run();
   // The window goes before BD: the last created first.
   Application->DestroyComponents();
-  return 0;
+  return kExitNormal;
 }
 
 }  // namespace qev

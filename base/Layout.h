@@ -28,6 +28,9 @@ struct TFontSpec {
   TColor Color;
 };
 
+// No style: neither bold, italic, underlined nor struck out.
+constexpr TFontStyles kRegular = 0;
+
 constexpr TFontSpec Bold(TFontSpec font) {
   font.Style |= fsBold;
   return font;

@@ -8,11 +8,11 @@ namespace qev {
 namespace {
 
 // 8 points: the window's own font and the skin's titles.
-constexpr TFontSpec kWindowFont = {"MS Sans Serif", -11, 0, clWindowText};
+constexpr TFontSpec kWindowFont = {"MS Sans Serif", -11, kRegular, clWindowText};
 constexpr TFontSpec kTitleFont = {kSkinFontName, -11, fsBold, clWhite};
 // 9 points: the texts of the dialogs.
 constexpr TFontSpec kMessageFont = {kSkinFontName, -12, fsBold, clBlack};
-constexpr TFontSpec kInputFont = {kSkinFontName, -12, 0, clBlack};
+constexpr TFontSpec kInputFont = {kSkinFontName, -12, kRegular, clBlack};
 
 const TWindowSettings kWindow = {
     .BorderStyle = TFormBorderStyle::bsSingle,
@@ -54,7 +54,6 @@ const TLayoutRow kRows[] = {
                                         .Position = TPosition::poScreenCenter,
                                         .UIStyle = TsuiUIStyle::WinXP,
                                         .ButtonCursor = TCursor::crHandPoint}},
-    // Offered to derived windows that ask a question; this program's own windows do not.
     {.Name = "msg_sn",
      .Kind = TKind::MessageDialog,
      .Caption = "  Atenção",
@@ -75,7 +74,6 @@ const TLayoutRow kRows[] = {
                                         .Position = TPosition::poScreenCenter,
                                         .UIStyle = TsuiUIStyle::WinXP,
                                         .ButtonCursor = TCursor::crHandPoint}},
-    // Offered to derived windows that search; this program's own windows do not.
     {.Name = "msg_procura",
      .Kind = TKind::InputDialog,
      .Caption = "  Procurar",

@@ -39,7 +39,7 @@ std::string PayloadResourceName(const std::string& number) { return "RECURSO" + 
 std::string PayloadResourceName(int number) { return PayloadResourceName(std::to_string(number)); }
 
 std::vector<TPlanEntry> InstallationPlan(int modelIndex, bool opt1, bool opt2, bool opt3) {
-  TModel model = modelIndex == 0 ? TModel::Card : TModel::Biometric;
+  TModel model = modelIndex == CardModelIndex ? TModel::Card : TModel::Biometric;
   const bool selected[] = {opt1, opt2, opt3};
   std::vector<TPlanEntry> plan(std::begin(kCommonEntries), std::end(kCommonEntries));
   // Each option is tested on its own; the window keeps exactly one selected.
