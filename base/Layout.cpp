@@ -14,7 +14,7 @@ namespace {
   throw Exception(std::string("Layout row ") + row.Name + ": " + what);
 }
 
-void SetFont(TFont& font, const TFontSpec& spec) { font.Set(spec.Name, spec.Height, spec.Style, spec.Color); }
+void SetFont(TFont& font, const TFontSettings& s) { font.Set(s.Name, s.Height, s.Style, s.Color); }
 
 TComponent* Make(TKind kind, TComponent* owner) {
   switch (kind) {

@@ -21,7 +21,7 @@
 
 namespace qev {
 
-struct TFontSpec {
+struct TFontSettings {
   const char* Name;
   int Height;  // character height in pixels, negative: 11 is 8 points and 12 is 9 points at 96 dpi
   TFontStyles Style;
@@ -31,7 +31,7 @@ struct TFontSpec {
 // No style: neither bold, italic, underlined nor struck out.
 constexpr TFontStyles kRegular = 0;
 
-constexpr TFontSpec Bold(TFontSpec font) {
+constexpr TFontSettings Bold(TFontSettings font) {
   font.Style |= fsBold;
   return font;
 }
@@ -48,7 +48,7 @@ struct TWindowSettings {
   std::optional<TPosition> Position{};
   std::optional<bool> KeyPreview{};
   std::optional<TColor> Color{};
-  std::optional<TFontSpec> Font{};
+  std::optional<TFontSettings> Font{};
   // The size, outer or of the client area; set last, after the handlers are bound.
   std::optional<TRect> Bounds{};
   std::optional<TClientSize> ClientSize{};
@@ -86,7 +86,7 @@ struct TFrameSettings {
 
 // A dialog's row caption is its title, its row font that of the message.
 struct TMessageDialogSettings {
-  std::optional<TFontSpec> CaptionFont{};
+  std::optional<TFontSettings> CaptionFont{};
   std::optional<TsuiIconType> IconType{};
   std::vector<TsuiDialogButton> Buttons{};
   std::optional<TPosition> Position{};
@@ -95,7 +95,7 @@ struct TMessageDialogSettings {
 };
 
 struct TInputDialogSettings {
-  std::optional<TFontSpec> CaptionFont{};
+  std::optional<TFontSettings> CaptionFont{};
   const char* PromptText = nullptr;
   std::optional<char> PasswordChar{};
   const char* OkCaption = nullptr;
@@ -182,7 +182,7 @@ struct TLayoutRow {
   const char* Parent = nullptr;  // a control made before it; none: the window itself
   std::optional<TRect> Bounds{};
   const char* Caption = nullptr;
-  std::optional<TFontSpec> Font{};
+  std::optional<TFontSettings> Font{};
   std::optional<TColor> Color{};
   std::optional<TCursor> Cursor{};
   const char* Hint = nullptr;

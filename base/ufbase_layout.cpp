@@ -8,11 +8,11 @@ namespace qev {
 namespace {
 
 // 8 points: the window's own font and the skin's titles.
-constexpr TFontSpec kWindowFont = {"MS Sans Serif", -11, kRegular, clWindowText};
-constexpr TFontSpec kTitleFont = {kSkinFontName, -11, fsBold, clWhite};
+constexpr TFontSettings kWindowFont = {"MS Sans Serif", -11, kRegular, clWindowText};
+constexpr TFontSettings kTitleFont = {kSkinFontName, -11, fsBold, clWhite};
 // 9 points: the texts of the dialogs.
-constexpr TFontSpec kMessageFont = {kSkinFontName, -12, fsBold, clBlack};
-constexpr TFontSpec kInputFont = {kSkinFontName, -12, kRegular, clBlack};
+constexpr TFontSettings kMessageFont = {kSkinFontName, -12, fsBold, clBlack};
+constexpr TFontSettings kInputFont = {kSkinFontName, -12, kRegular, clBlack};
 
 const TWindowSettings kWindow = {
     .BorderStyle = TFormBorderStyle::bsSingle,

@@ -13,8 +13,8 @@ namespace {
 const char* const kCaption = "  Sistema QEV :: Configuração do Controle de Acesso Topdata";
 
 // 9 points: the text of the window's controls, and the group box's caption in black.
-constexpr TFontSpec kText = {kSkinFontName, -12, kRegular, clWindowText};
-constexpr TFontSpec kGroupCaption = {kSkinFontName, -12, kRegular, clBlack};
+constexpr TFontSettings kText = {kSkinFontName, -12, kRegular, clWindowText};
+constexpr TFontSettings kGroupCaption = {kSkinFontName, -12, kRegular, clBlack};
 
 const TWindowSettings kWindow = {
     .Name = "frmAtualizacao",

@@ -16,7 +16,7 @@ TEST(Layout, RowsAreMadeInOrderAndTheWindowIsSizedOnceBound) {
        .Parent = "strip",
        .Bounds = Bounds(5, 6, 70, 20),
        .Caption = "OK",
-       .Font = TFontSpec{"Tahoma", -12, fsBold, clBlack}},
+       .Font = TFontSettings{"Tahoma", -12, fsBold, clBlack}},
   };
   std::string resizedWith;
   BuildLayout(window, {.Name = "w", .ClientSize = TClientSize{300, 200}}, rows, [&] {
