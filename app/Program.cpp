@@ -1,11 +1,19 @@
 #include "app/Program.h"
 
-#include "app/uBD.h"
+#include "base/uBD.h"
 #include "install/ufrmAtualizacao.h"
 
 namespace qev {
 
 const char* const ApplicationTitle = "Sistema QEV :: Configuração Controle de Acesso Topdata";
+
+namespace {
+
+constexpr int kExitNormal = 0;
+// The start failed before the message loop: the error box has said why.
+constexpr int kExitStartFailed = 1;
+
+}  // namespace
 
 int RunProgram() {
   Application->Initialize();
@@ -17,12 +25,12 @@ int RunProgram() {
   } catch (const std::exception& e) {
     Application->HandleException(e);
     Application->DestroyComponents();
-    return 1;
+    return kExitStartFailed;
   }
   Application->Run();
   // The window goes before BD: the last created first.
   Application->DestroyComponents();
-  return 0;
+  return kExitNormal;
 }
 
 }  // namespace qev

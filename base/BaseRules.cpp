@@ -1,12 +1,26 @@
 #include "base/BaseRules.h"
 
 #include <array>
+#include <iterator>
+
+#include "framework/skin/SkinMetrics.h"
 
 namespace qev {
 
+namespace {
+
+// The right-most picture button keeps this far from the window's right edge, clear of the frame's
+// own close button; the others follow leftwards, one pixel apart.
+constexpr int kFirstButtonFromRight = 51;
+constexpr int kButtonStep = kTitleButtonSize + 1;
+
+}  // namespace
+
 TTitleButtonLefts TitleButtonLefts(int w, bool catracaVisible) {
-  if (catracaVisible) return {w - 51, w - 73, w - 95};
-  return {-1, w - 51, w - 73};
+  const int slots[] = {w - kFirstButtonFromRight, w - kFirstButtonFromRight - kButtonStep,
+                       w - kFirstButtonFromRight - 2 * kButtonStep};
+  if (catracaVisible) return {slots[0], slots[1], slots[2]};
+  return {kNotPlaced, slots[0], slots[1]};
 }
 
 TPoint ClampToScreen(int left, int top, int width, int height, int screenWidth, int screenHeight) {
@@ -42,24 +56,21 @@ std::string AudienceTerm(std::int32_t tipoPublico, bool capitalised, bool plural
     const char* singular;
     const char* plural;
   };
-  static const std::array<Row, 6> rows = {{
-      {"aluno", "alunos"},
-      {"cliente", "clientes"},
-      {"paciente", "pacientes"},
-      {"atleta", "atletas"},
-      {"lutador", "lutadores"},
-      {"membro", "membros"},
-  }};
+  static const Row rows[] = {
+      {"aluno", "alunos"},   {"cliente", "clientes"},  {"paciente", "pacientes"},
+      {"atleta", "atletas"}, {"lutador", "lutadores"}, {"membro", "membros"},
+  };
   // Compared as unsigned: negative values fall outside the table too.
   auto index = static_cast<std::uint32_t>(tipoPublico);
-  if (index > 5) return {};
+  if (index >= std::size(rows)) return {};
   std::string term = plural ? rows[index].plural : rows[index].singular;
   if (capitalised) term[0] = static_cast<char>(term[0] - 'a' + 'A');
   return term;
 }
 
 std::string ModuleFileName(std::uint8_t modeloCatraca) {
-  static const std::array<const char*, 19> modules = {
+  // Indexed by ModeloCatraca; 0 names no module.
+  static const std::array modules = {
       "",
       "vuzUzurovo.exe",
       "qevHenry.exe",

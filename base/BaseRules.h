@@ -8,8 +8,11 @@
 
 namespace qev {
 
+// The left of a button that is not moved.
+constexpr int kNotPlaced = -1;
+
 struct TTitleButtonLefts {
-  int Catraca;  // only meaningful when the turnstile button is visible
+  int Catraca;  // kNotPlaced unless the turnstile button is visible
   int Minimizar;
   int Bandeja;
 };

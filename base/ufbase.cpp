@@ -1,7 +1,7 @@
 #include "base/ufbase.h"
 
-#include "app/uBD.h"
 #include "base/BaseRules.h"
+#include "base/uBD.h"
 #include "base/ufrmAcesso2.h"
 #include "base/ufrmAcesso3.h"
 #include "framework/core/Application.h"
@@ -11,6 +11,10 @@
 namespace qev {
 
 namespace {
+
+// TipoAcesso: 0 shows no access window, 1 the second one, every value from 2 up the third.
+constexpr std::uint8_t kAcesso2 = 1;
+constexpr std::uint8_t kAcesso3 = 2;
 
 // Creates an access window owned by the application, shows it modally and releases it on every path.
 template <class TAccess>
@@ -47,9 +51,9 @@ void TModelo::FormShow(TObject*) {
   } catch (...) {
     // The substitution only touches texts; a failure must not stop the window from showing.
   }
-  if (BD->TipoAcesso == 1)
+  if (BD->TipoAcesso == kAcesso2)
     ShowAccessWindow(frmAcesso2);
-  else if (BD->TipoAcesso >= 2)
+  else if (BD->TipoAcesso >= kAcesso3)
     ShowAccessWindow(frmAcesso3);
 }
 

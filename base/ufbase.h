@@ -18,17 +18,21 @@ class TModelo : public TForm {
 
   TsuiForm* suiForm1 = nullptr;
   TsuiMessageDialog* msg_info = nullptr;
+  // Offered to derived windows that search; this program's own windows do not show it.
   TsuiInputDialog* msg_procura = nullptr;
+  // Offered to derived windows that ask a question; this program's own windows do not show it.
   TsuiMessageDialog* msg_sn = nullptr;
   TsuiMessageDialog* msg_atencao = nullptr;
   TsuiImageButton* btXMinimizarX = nullptr;
   TsuiImageButton* btYMinimizarY = nullptr;
+  // Hidden unless the settings name a turnstile module, which this program's settings never do.
   TsuiImageButton* btZCatracaZ = nullptr;
 
-  // Component helpers for derived windows.
+  // Offered to derived windows with edits and queries; this program's own windows do not call them.
   void BloqueiaComponentes(TComponent* component);
   void LimpaEdits(TComponent* component);
   void FechaQuerys(TComponent* component);
+  // Focus colours for the edits of derived windows; this program's own windows do not bind them.
   void focus(TObject* sender);
   void semfocus(TObject* sender);
 

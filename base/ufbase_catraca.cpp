@@ -1,6 +1,6 @@
 // The turnstile-control launcher behind the title-bar turnstile button.
-#include "app/uBD.h"
 #include "base/BaseRules.h"
+#include "base/uBD.h"
 #include "base/ufbase.h"
 #include "framework/os/OsServices.h"
 

@@ -1,5 +1,5 @@
 // Helpers that lock, clear or close what a component owns, and the focus colours of edits.
-#include "app/uBD.h"
+#include "base/uBD.h"
 #include "base/ufbase.h"
 #include "framework/data/ADODB.h"
 #include "framework/skin/Edits.h"

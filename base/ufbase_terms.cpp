@@ -1,6 +1,6 @@
 // The audience substitution: the word for student in captions and hints becomes the audience's.
-#include "app/uBD.h"
 #include "base/BaseRules.h"
+#include "base/uBD.h"
 #include "base/ufbase.h"
 #include "components/Mylabel.h"
 #include "framework/core/Label.h"

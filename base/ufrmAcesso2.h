@@ -1,4 +1,5 @@
-// Access window shown after a base window when the settings ask for it.
+// Access window shown after a base window when the settings ask for it. This program's settings
+// never do; the base window offers it to the programs whose settings do.
 #pragma once
 
 #include "framework/core/Form.h"

@@ -1,15 +1,23 @@
 #include "base/ufrmAcesso3.h"
 
+#include "base/Layout.h"
+
 namespace qev {
 
 TfrmAcesso3* frmAcesso3 = nullptr;
 
-TfrmAcesso3::TfrmAcesso3(TComponent* owner) : TForm(owner) {
-  SetName("frmAcesso3");
-  SetCaption("frmAcesso3");
-  SetBorderStyle(TFormBorderStyle::bsSizeable);
-  SetBounds(-2, 116, 312, 177);
-}
+namespace {
+
+const TWindowSettings kWindow = {
+    .Name = "frmAcesso3",
+    .Caption = "frmAcesso3",
+    .BorderStyle = TFormBorderStyle::bsSizeable,
+    .Bounds = Bounds(-2, 116, 312, 177),
+};
+
+}  // namespace
+
+TfrmAcesso3::TfrmAcesso3(TComponent* owner) : TForm(owner) { BuildLayout(*this, kWindow, {}); }
 
 TfrmAcesso3::~TfrmAcesso3() {
   if (frmAcesso3 == this) frmAcesso3 = nullptr;

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/uBD.h"
+#include "base/uBD.h"
 #include "framework/skin/suiCheckBox.h"
 #include "framework/skin/suiComboBox.h"
 #include "framework/skin/suiDlg.h"

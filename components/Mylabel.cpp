@@ -75,6 +75,8 @@ void TLabel3d::DoDrawText3d(TCanvas& canvas, const TRect& r, unsigned flags) {
   TColor second = shadeLeftTop_;
   if (style3D_ == T3DEffect::Resit3d) std::swap(first, second);
 
+  // The raised and recessed looks put each shade one pixel off the text.
+  constexpr int kEdge = 1;
   auto copyAt = [&](TColor color, int dx, int dy) {
     TRect moved = r.Offset(dx, dy);
     canvas.Font.SetColor(color);
@@ -83,8 +85,8 @@ void TLabel3d::DoDrawText3d(TCanvas& canvas, const TRect& r, unsigned flags) {
   switch (style3D_) {
     case T3DEffect::Resit3d:
     case T3DEffect::Raised3d:
-      copyAt(first, 1, 1);
-      copyAt(second, -1, -1);
+      copyAt(first, kEdge, kEdge);
+      copyAt(second, -kEdge, -kEdge);
       break;
     case T3DEffect::Shadowed3d: copyAt(first, hShadeOffSet_, vShadeOffSet_); break;
     case T3DEffect::Normal3d: break;

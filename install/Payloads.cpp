@@ -1,31 +1,50 @@
 #include "install/Payloads.h"
 
+#include <iterator>
+
 namespace qev {
+
+namespace {
+
+enum class TModel { Card, Biometric };
+
+// What every installation writes first.
+const TPlanEntry kCommonEntries[] = {
+    {"9", "InnerTCPLib.dll"},
+    {"10", "InnerPendrive.dll"},
+    {"11", "InnerTCP2.dll"},
+    {"12", "InnerTCP.DLL"},
+};
+
+// What follows for one model and one SDK option: the module, then Inner2k.dll, then EasyInner.dll.
+struct TSdkRow {
+  TModel Model;
+  int Option;  // 1 to 3: opt1 "Dll antiga", opt2 and opt3 the two EasyInner SDKs
+  std::vector<TPlanEntry> Entries;
+};
+
+const TSdkRow kSdkRows[] = {
+    {TModel::Card, 1, {{"1", "vuzUzurovo.exe"}, {"5", "Inner2k.dll"}, {"7", "EasyInner.dll"}}},
+    {TModel::Card, 2, {{"2", "vuzUzurovo.exe"}, {"6", "Inner2k.dll"}, {"7", "EasyInner.dll"}}},
+    {TModel::Card, 3, {{"3", "vuzUzurovo.exe"}, {"6", "Inner2k.dll"}, {"8", "EasyInner.dll"}}},
+    // The old DLL has no biometric module; the window never leaves it selected for this model.
+    {TModel::Biometric, 1, {}},
+    {TModel::Biometric, 2, {{"4", "vuzUzurovo2.exe"}, {"6", "Inner2k.dll"}, {"7", "EasyInner.dll"}}},
+    {TModel::Biometric, 3, {{"3", "vuzUzurovo2.exe"}, {"6", "Inner2k.dll"}, {"8", "EasyInner.dll"}}},
+};
+
+}  // namespace
 
 std::string PayloadResourceName(const std::string& number) { return "RECURSO" + number; }
 std::string PayloadResourceName(int number) { return PayloadResourceName(std::to_string(number)); }
 
 std::vector<TPlanEntry> InstallationPlan(int modelIndex, bool opt1, bool opt2, bool opt3) {
-  std::vector<TPlanEntry> plan = {
-      {"9", "InnerTCPLib.dll"},
-      {"10", "InnerPendrive.dll"},
-      {"11", "InnerTCP2.dll"},
-      {"12", "InnerTCP.DLL"},
-  };
-  auto add = [&plan](const char* module, const char* moduleFile, const char* inner2k, const char* easyInner) {
-    plan.push_back({module, moduleFile});
-    plan.push_back({inner2k, "Inner2k.dll"});
-    plan.push_back({easyInner, "EasyInner.dll"});
-  };
+  TModel model = modelIndex == CardModelIndex ? TModel::Card : TModel::Biometric;
+  const bool selected[] = {opt1, opt2, opt3};
+  std::vector<TPlanEntry> plan(std::begin(kCommonEntries), std::end(kCommonEntries));
   // Each option is tested on its own; the window keeps exactly one selected.
-  if (modelIndex == 0) {
-    if (opt1) add("1", "vuzUzurovo.exe", "5", "7");
-    if (opt2) add("2", "vuzUzurovo.exe", "6", "7");
-    if (opt3) add("3", "vuzUzurovo.exe", "6", "8");
-  } else {
-    if (opt2) add("4", "vuzUzurovo2.exe", "6", "7");
-    if (opt3) add("3", "vuzUzurovo2.exe", "6", "8");
-  }
+  for (const TSdkRow& row : kSdkRows)
+    if (row.Model == model && selected[row.Option - 1]) plan.insert(plan.end(), row.Entries.begin(), row.Entries.end());
   return plan;
 }
 

@@ -18,7 +18,9 @@ struct TPlanEntry {
   bool operator==(const TPlanEntry&) const = default;
 };
 
-// Model index 0 is the card turnstile; every other index (also -1) the biometric one.
+// Item of the model list that is the card turnstile; every other index (also -1) is the biometric one.
+constexpr int CardModelIndex = 0;
+
 std::vector<TPlanEntry> InstallationPlan(int modelIndex, bool opt1, bool opt2, bool opt3);
 
 // Number of entries a full plan has, the progress maximum of every installation.

@@ -3,6 +3,7 @@
 #include "framework/core/Application.h"
 #include "framework/skin/suiCheckBox.h"
 #include "framework/skin/suiComboBox.h"
+#include "install/Payloads.h"
 
 namespace qev {
 
@@ -17,13 +18,13 @@ TfrmAtualizacao::~TfrmAtualizacao() {
 void TfrmAtualizacao::btFecharClick(TObject*) { Close(); }
 
 void TfrmAtualizacao::clickOpts(TObject*) {
-  for (TsuiRadioButton* o : {opt1, opt2, opt3}) o->Font().SetStyle(0);
+  for (TsuiRadioButton* o : {opt1, opt2, opt3}) o->Font().SetStyle(TFontStyles{});  // regular
   for (TsuiRadioButton* o : {opt1, opt2, opt3})
     if (o->Checked()) o->Font().SetStyle(fsBold);
 }
 
 void TfrmAtualizacao::cbEscolhaChange(TObject* sender) {
-  if (cbEscolha->ItemIndex() == 0) {
+  if (cbEscolha->ItemIndex() == CardModelIndex) {
     opt1->Font().SetColor(clBlack);
     opt1->SetEnabled(true);
     return;

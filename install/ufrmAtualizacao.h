@@ -51,8 +51,4 @@ class TfrmAtualizacao : public TModelo {
 
 extern TfrmAtualizacao* frmAtualizacao;
 
-// Window titles of the two turnstile-control modules that must be closed before an installation.
-extern const char* const CardModuleTitle;
-extern const char* const BiometricModuleTitle;
-
 }  // namespace qev

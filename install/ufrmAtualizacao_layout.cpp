@@ -1,6 +1,5 @@
 // The stored settings of the installation window and of its components.
-#include "components/Mylabel.h"
-#include "framework/core/ExtCtrls.h"
+#include "base/Layout.h"
 #include "framework/skin/GradPan.h"
 #include "framework/skin/SkinMetrics.h"
 #include "framework/skin/suiCheckBox.h"
@@ -11,116 +10,171 @@ namespace qev {
 
 namespace {
 
-template <class T>
-T* Place(TComponent* owner, TWinControl* parent, const char* name, TRect bounds) {
-  auto* c = new T(owner);
-  c->SetName(name);
-  c->SetParent(parent);
-  c->SetBounds(bounds.Left, bounds.Top, bounds.Width(), bounds.Height());
-  return c;
-}
+const char* const kCaption = "  Sistema QEV :: Configuração do Controle de Acesso Topdata";
+
+// 9 points: the text of the window's controls, and the group box's caption in black.
+constexpr TFontSettings kText = {kSkinFontName, -12, kRegular, clWindowText};
+constexpr TFontSettings kGroupCaption = {kSkinFontName, -12, kRegular, clBlack};
+
+const TWindowSettings kWindow = {
+    .Name = "frmAtualizacao",
+    .Caption = kCaption,
+    .ClientSize = TClientSize{506, 394},
+};
+
+const TLayoutRow kRows[] = {
+    // What this window changes in the base window's frame.
+    {.Name = "suiForm1", .Kind = TKind::Inherited, .Bounds = Bounds(3, 0, 500, 391), .Caption = kCaption},
+    {.Name = "btXMinimizarX", .Kind = TKind::Inherited, .Visible = false},
+
+    // White from edge to edge of the frame below its title bar.
+    {.Name = "GradPan1",
+     .Kind = TKind::GradientPanel,
+     .Parent = "suiForm1",
+     .Bounds = Bounds(0, kTitleBarHeight, 500, 391 - kTitleBarHeight),
+     .Settings = TGradientPanelSettings{.StartColor = clWhite, .EndColor = clWhite}},
+    {.Name = "Image1",
+     .Kind = TKind::Image,
+     .Parent = "GradPan1",
+     .Bounds = Bounds(1, 1, 164, 311),
+     .Settings = TImageSettings{.JpegResource = "SIDE_JPG"}},
+    {.Name = "Image3",
+     .Kind = TKind::Image,
+     .Parent = "GradPan1",
+     .Bounds = Bounds(183, 27, 169, 65),
+     .Settings = TImageSettings{.JpegResource = "LOGO_QEV_JPG"}},
+    {.Name = "Image2",
+     .Kind = TKind::Image,
+     .Parent = "GradPan1",
+     .Bounds = Bounds(373, 18, 109, 65),
+     .Settings = TImageSettings{.JpegResource = "LOGO_TOPDATA_JPG"}},
+    {.Name = "Label3d1",
+     .Kind = TKind::Label3d,
+     .Parent = "GradPan1",
+     .Bounds = Bounds(182, 114, 197, 14),
+     .Caption = "Selecione qual o modelo da catraca:",
+     .Font = kText,
+     .Settings =
+         TLabel3dSettings{
+             .Transparent = true, .AStyle3D = T3DEffect::Normal3d, .AShadeLTSet = false, .AutoSize = true}},
+
+    // The strip along the bottom; made before the list so that "Fechar" and "Instalar" come
+    // first in the tab order.
+    {.Name = "Panel2",
+     .Kind = TKind::Panel,
+     .Parent = "GradPan1",
+     .Bounds = Bounds(1, 312, 498, 49),
+     .Color = ColorRGB(235, 237, 236),
+     .Settings = TPanelSettings{.BevelOuter = TBevelCut::bvNone}},
+    // The separator above the buttons, wider than the strip and cut by it.
+    {.Name = "Bevel1",
+     .Kind = TKind::Bevel,
+     .Parent = "Panel2",
+     .Bounds = Bounds(0, 0, 651, 5),
+     .Settings = TBevelSettings{.Shape = TBevelShape::bsTopLine, .Style = TBevelStyle::bsLowered}},
+    {.Name = "btFechar",
+     .Kind = TKind::Button,
+     .Parent = "Panel2",
+     .Bounds = Bounds(408, 12, 80, 27),
+     .Caption = "Fechar",
+     .Font = kText,
+     .Cursor = TCursor::crHandPoint,
+     .Settings = TButtonSettings{.UIStyle = TsuiUIStyle::WinXP}},
+    {.Name = "btInstalar",
+     .Kind = TKind::Button,
+     .Parent = "Panel2",
+     .Bounds = Bounds(280, 12, 120, 27),
+     .Caption = "Instalar",
+     .Font = kText,
+     .Cursor = TCursor::crHandPoint,
+     .Settings = TButtonSettings{.UIStyle = TsuiUIStyle::WinXP}},
+
+    {.Name = "cbEscolha",
+     .Kind = TKind::ComboBox,
+     .Parent = "GradPan1",
+     .Bounds = Bounds(181, 133, 301, 22),
+     .Font = Bold(kText),
+     .Settings = TComboBoxSettings{.Items = {"1 - Catraca de Cartão ( vuzUzurovo.exe )",
+                                             "2 - Catraca Biométrica ( vuzUzurovo2.exe )"},
+                                   .ItemIndex = 0,
+                                   .ItemHeight = 16,
+                                   .UIStyle = TsuiUIStyle::WinXP,
+                                   .BorderColor = ColorRGB(104, 104, 104),
+                                   .ArrowColor = clBlack,
+                                   .ButtonColor = ColorRGB(239, 235, 222)}},
+    {.Name = "suiGroupBox1",
+     .Kind = TKind::GroupBox,
+     .Parent = "GradPan1",
+     .Bounds = Bounds(208, 166, 273, 106),
+     .Caption = " Selecione qual o SDK ",
+     .Font = kGroupCaption,
+     .Color = ColorRGB(245, 245, 245),
+     .Settings = TGroupBoxSettings{.UIStyle = TsuiUIStyle::WinXP, .BorderColor = ColorRGB(149, 149, 149)}},
+    {.Name = "opt1",
+     .Kind = TKind::RadioButton,
+     .Parent = "suiGroupBox1",
+     .Bounds = Bounds(19, 25, 70, 20),
+     .Caption = "Dll antiga",
+     .Font = kText,
+     .TabStop = true,
+     .Settings = TRadioButtonSettings{.AutoSize = true, .Transparent = true, .UIStyle = TsuiUIStyle::WinXP}},
+    {.Name = "opt2",
+     .Kind = TKind::RadioButton,
+     .Parent = "suiGroupBox1",
+     .Bounds = Bounds(19, 50, 152, 20),
+     .Caption = "SDK EasyInner Versão 1",
+     .Font = kText,
+     .TabStop = true,
+     .Settings = TRadioButtonSettings{.AutoSize = true, .Transparent = true, .UIStyle = TsuiUIStyle::WinXP}},
+    // Selected at start, and bold as clickOpts makes the selected option.
+    {.Name = "opt3",
+     .Kind = TKind::RadioButton,
+     .Parent = "suiGroupBox1",
+     .Bounds = Bounds(19, 75, 167, 20),
+     .Caption = "SDK EasyInner Versão 2",
+     .Font = Bold(kText),
+     .TabStop = true,
+     .Settings =
+         TRadioButtonSettings{.AutoSize = true, .Transparent = true, .UIStyle = TsuiUIStyle::WinXP, .Checked = true}},
+    {.Name = "progresso",
+     .Kind = TKind::ProgressBar,
+     .Parent = "GradPan1",
+     .Bounds = Bounds(208, 285, 273, 12),
+     .Color = ColorRGB(231, 231, 231),
+     .Settings = TProgressBarSettings{.Min = 0,
+                                      .Max = 1,
+                                      .Position = 0,
+                                      .UIStyle = TsuiUIStyle::MacOS,
+                                      .BorderColor = ColorRGB(127, 127, 127),
+                                      .CaptionColor = clBlack,
+                                      .ShowCaption = true}},
+};
 
 }  // namespace
 
 void TfrmAtualizacao::CreateInstallationLayout() {
-  const char* caption = "  Sistema QEV :: Configuração do Controle de Acesso Topdata";
-  SetName("frmAtualizacao");
-  SetCaption(caption);
-  suiForm1->SetCaption(caption);
-  suiForm1->SetBounds(3, 0, 500, 391);
-  btXMinimizarX->SetVisible(false);
+  BuildLayout(*this, kWindow, kRows, [this] {
+    GradPan1 = LayoutComponent<TGradPan>(*this, "GradPan1");
+    Panel2 = LayoutComponent<TPanel>(*this, "Panel2");
+    Bevel1 = LayoutComponent<TBevel>(*this, "Bevel1");
+    btFechar = LayoutComponent<TsuiButton>(*this, "btFechar");
+    btInstalar = LayoutComponent<TsuiButton>(*this, "btInstalar");
+    Image1 = LayoutComponent<TImage>(*this, "Image1");
+    cbEscolha = LayoutComponent<TsuiComboBox>(*this, "cbEscolha");
+    suiGroupBox1 = LayoutComponent<TsuiGroupBox>(*this, "suiGroupBox1");
+    opt1 = LayoutComponent<TsuiRadioButton>(*this, "opt1");
+    opt2 = LayoutComponent<TsuiRadioButton>(*this, "opt2");
+    Label3d1 = LayoutComponent<TLabel3d>(*this, "Label3d1");
+    opt3 = LayoutComponent<TsuiRadioButton>(*this, "opt3");
+    progresso = LayoutComponent<TsuiProgressBar>(*this, "progresso");
+    Image2 = LayoutComponent<TImage>(*this, "Image2");
+    Image3 = LayoutComponent<TImage>(*this, "Image3");
 
-  GradPan1 = Place<TGradPan>(this, suiForm1, "GradPan1", Bounds(0, 29, 500, 362));
-  GradPan1->SetStartColor(clWhite);
-  GradPan1->SetEndColor(clWhite);
-
-  Image1 = Place<TImage>(this, GradPan1, "Image1", Bounds(1, 1, 164, 311));
-  Image1->LoadJpegResource("SIDE_JPG");
-  Image3 = Place<TImage>(this, GradPan1, "Image3", Bounds(183, 27, 169, 65));
-  Image3->LoadJpegResource("LOGO_QEV_JPG");
-  Image2 = Place<TImage>(this, GradPan1, "Image2", Bounds(373, 18, 109, 65));
-  Image2->LoadJpegResource("LOGO_TOPDATA_JPG");
-
-  Label3d1 = Place<TLabel3d>(this, GradPan1, "Label3d1", Bounds(182, 114, 197, 14));
-  Label3d1->Font().Set(kSkinFontName, -12, 0, clWindowText);
-  Label3d1->SetTransparent(true);
-  Label3d1->SetAStyle3D(T3DEffect::Normal3d);
-  Label3d1->SetAShadeLTSet(false);
-  Label3d1->SetAutoSize(true);
-  Label3d1->SetCaption("Selecione qual o modelo da catraca:");
-
-  // Panel2 comes first in the tab order: "Fechar", "Instalar", then the list and the options.
-  Panel2 = Place<TPanel>(this, GradPan1, "Panel2", Bounds(1, 312, 498, 49));
-  Panel2->SetBevelOuter(TBevelCut::bvNone);
-  Panel2->SetColor(ColorRGB(235, 237, 236));
-  Bevel1 = Place<TBevel>(this, Panel2, "Bevel1", Bounds(0, 0, 651, 5));
-  Bevel1->SetShape(TBevelShape::bsTopLine);
-  Bevel1->SetStyle(TBevelStyle::bsLowered);
-
-  btFechar = Place<TsuiButton>(this, Panel2, "btFechar", Bounds(408, 12, 80, 27));
-  btInstalar = Place<TsuiButton>(this, Panel2, "btInstalar", Bounds(280, 12, 120, 27));
-  for (auto [button, text] : {std::pair{btInstalar, "Instalar"}, std::pair{btFechar, "Fechar"}}) {
-    button->SetCaption(text);
-    button->Font().Set(kSkinFontName, -12, 0, clWindowText);
-    button->SetCursor(TCursor::crHandPoint);
-    button->SetUIStyle(TsuiUIStyle::WinXP);
-  }
-  btInstalar->OnClick = [this](TObject* s) { btInstalarClick(s); };
-  btFechar->OnClick = [this](TObject* s) { btFecharClick(s); };
-
-  cbEscolha = Place<TsuiComboBox>(this, GradPan1, "cbEscolha", Bounds(181, 133, 301, 22));
-  cbEscolha->SetItems({"1 - Catraca de Cartão ( vuzUzurovo.exe )", "2 - Catraca Biométrica ( vuzUzurovo2.exe )"});
-  cbEscolha->SetItemIndex(0);
-  cbEscolha->SetItemHeight(16);
-  cbEscolha->Font().Set(kSkinFontName, -12, fsBold, clWindowText);
-  cbEscolha->SetUIStyle(TsuiUIStyle::WinXP);
-  cbEscolha->SetBorderColor(ColorRGB(104, 104, 104));
-  cbEscolha->SetArrowColor(clBlack);
-  cbEscolha->SetButtonColor(ColorRGB(239, 235, 222));
-  cbEscolha->OnChange = [this](TObject* s) { cbEscolhaChange(s); };
-
-  suiGroupBox1 = Place<TsuiGroupBox>(this, GradPan1, "suiGroupBox1", Bounds(208, 166, 273, 106));
-  suiGroupBox1->SetCaption(" Selecione qual o SDK ");
-  suiGroupBox1->SetColor(ColorRGB(245, 245, 245));
-  suiGroupBox1->SetBorderColor(ColorRGB(149, 149, 149));
-  suiGroupBox1->Font().Set(kSkinFontName, -12, 0, clBlack);
-  suiGroupBox1->SetUIStyle(TsuiUIStyle::WinXP);
-
-  struct {
-    TsuiRadioButton* TfrmAtualizacao::*field;
-    const char* name;
-    const char* caption;
-    TRect bounds;
-  } const options[] = {
-      {&TfrmAtualizacao::opt1, "opt1", "Dll antiga", Bounds(19, 25, 70, 20)},
-      {&TfrmAtualizacao::opt2, "opt2", "SDK EasyInner Versão 1", Bounds(19, 50, 152, 20)},
-      {&TfrmAtualizacao::opt3, "opt3", "SDK EasyInner Versão 2", Bounds(19, 75, 167, 20)},
-  };
-  for (const auto& o : options) {
-    auto* radio = Place<TsuiRadioButton>(this, suiGroupBox1, o.name, o.bounds);
-    radio->Font().Set(kSkinFontName, -12, 0, clWindowText);
-    radio->SetCaption(o.caption);
-    radio->SetAutoSize(true);
-    radio->SetTransparent(true);
-    radio->SetTabStop(true);
-    radio->SetUIStyle(TsuiUIStyle::WinXP);
-    this->*o.field = radio;
-  }
-  opt3->SetChecked(true);
-  opt3->Font().SetStyle(fsBold);
-  for (TsuiRadioButton* radio : {opt1, opt2, opt3}) radio->OnClick = [this](TObject* s) { clickOpts(s); };
-
-  progresso = Place<TsuiProgressBar>(this, GradPan1, "progresso", Bounds(208, 285, 273, 12));
-  progresso->SetMin(0);
-  progresso->SetMax(1);
-  progresso->SetPosition(0);
-  progresso->SetUIStyle(TsuiUIStyle::MacOS);
-  progresso->SetColor(ColorRGB(231, 231, 231));
-  progresso->SetBorderColor(ColorRGB(127, 127, 127));
-  progresso->SetCaptionColor(clBlack);
-  progresso->SetShowCaption(true);
-
-  SetClientSize(506, 394);
+    btFechar->OnClick = [this](TObject* s) { btFecharClick(s); };
+    btInstalar->OnClick = [this](TObject* s) { btInstalarClick(s); };
+    for (TsuiRadioButton* option : {opt1, opt2, opt3}) option->OnClick = [this](TObject* s) { clickOpts(s); };
+    cbEscolha->OnChange = [this](TObject* s) { cbEscolhaChange(s); };
+  });
 }
 
 }  // namespace qev

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/uBD.h"
+#include "base/uBD.h"
 #include "framework/headless/Headless.h"
 #include "framework/headless/MemoryOs.h"
 #include "framework/skin/suiDlg.h"

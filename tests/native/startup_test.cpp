@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Program.h"
-#include "app/uBD.h"
+#include "base/uBD.h"
 #include "framework/headless/Headless.h"
 #include "framework/headless/MemoryOs.h"
 #include "install/ufrmAtualizacao.h"

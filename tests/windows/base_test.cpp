@@ -1,7 +1,7 @@
 // The base window realised as a native window under Wine: region, title-bar buttons, dialogs.
 #include <gtest/gtest.h>
 
-#include "app/uBD.h"
+#include "base/uBD.h"
 #include "base/ufbase.h"
 #include "framework/win32/Text.h"
 #include "framework/win32/Win32WidgetSet.h"

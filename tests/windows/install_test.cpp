@@ -2,7 +2,7 @@
 // payload resources, its dialogs answered through their windows.
 #include <gtest/gtest.h>
 
-#include "app/uBD.h"
+#include "base/uBD.h"
 #include "framework/core/Exception.h"
 #include "framework/skin/suiCheckBox.h"
 #include "framework/skin/suiComboBox.h"

@@ -1,7 +1,7 @@
 // A click on the realised turnstile button really starts the module beside the program.
 #include <gtest/gtest.h>
 
-#include "app/uBD.h"
+#include "base/uBD.h"
 #include "base/ufbase.h"
 #include "framework/win32/Text.h"
 #include "framework/win32/Win32WidgetSet.h"

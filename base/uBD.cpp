@@ -1,4 +1,4 @@
-#include "app/uBD.h"
+#include "base/uBD.h"
 
 namespace qev {
 

@@ -1,0 +1,65 @@
+// The installation without a window: the running-module guard, the installation folder, and
+// writing one payload so that its target holds either its old bytes or the whole new file.
+// Per-file failures come back as results, never as exceptions; the caller reports them.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "framework/os/OsServices.h"
+#include "install/Payloads.h"
+
+namespace qev {
+
+// Window titles of the two turnstile-control modules that must be closed before an installation.
+extern const char* const CardModuleTitle;
+extern const char* const BiometricModuleTitle;
+
+// The window of an open turnstile-control module, or 0. The biometric module is looked for only
+// when the card module is not open.
+os::TWindowHandle FindRunningModule(os::TOsServices& os);
+
+// The folder that HKEY_CURRENT_USER\Software\QEV3\Caminho names, exactly as stored, when it exists
+// and holds dados.mdb. A value of another type raises ERegistryException.
+std::optional<std::string> LocateInstallation(os::TOsServices& os);
+
+// The folder text followed directly by the file name.
+std::string TargetPath(const std::string& folder, const TPlanEntry& entry);
+
+enum class TFileOutcome { Written, ResourceNotFound, CannotCreate, WriteError };
+
+struct TFileResult {
+  TFileOutcome Outcome = TFileOutcome::Written;
+  std::string ErrorText;                    // the failing operation's own words; empty when written
+  std::optional<std::uint32_t> SystemCode;  // the system's error code, when the failure has one
+  bool Written() const { return Outcome == TFileOutcome::Written; }
+};
+
+// A payload whose bytes are on the disk in a temporary file beside its target.
+struct TStagedFile {
+  std::string Target;
+  std::string Temporary;
+};
+
+struct TStageResult {
+  TFileResult Result;  // Written: the temporary file holds the whole payload
+  TStagedFile File;
+};
+
+// "<target>.~qev<process id>": beside the target, so that replacing it is one rename.
+std::string StagingPath(const std::string& target, std::uint32_t processId);
+
+// Writes and flushes the payload to the temporary file; the target is not touched. On failure
+// no temporary file is left.
+TStageResult StagePayload(os::TOsServices& os, const std::string& number, const std::string& target);
+// Puts a staged file in its target's place in one step. On failure the target keeps its old
+// bytes and the temporary file is discarded.
+TFileResult ReplaceTarget(os::TOsServices& os, const TStagedFile& staged);
+// Removes a staged file that will not be put in place.
+void DiscardStaged(os::TOsServices& os, const TStagedFile& staged);
+
+// One file of the plan: staged, then put in place.
+TFileResult WritePayload(os::TOsServices& os, const std::string& number, const std::string& target);
+
+}  // namespace qev
