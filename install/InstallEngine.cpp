@@ -16,12 +16,13 @@ const char* const RegistryValue = "Caminho";
 // A folder counts as an installation only when it holds the system's database.
 const char* const DatabaseFile = "dados.mdb";
 
-TFileResult Failure(TFileOutcome outcome, std::string text, std::optional<std::uint32_t> code = std::nullopt) {
-  return {outcome, std::move(text), code};
+TFileResult Failure(TFileOutcome outcome, std::string text, const os::EOSError* cause = nullptr) {
+  if (!cause) return {outcome, std::move(text), std::nullopt, {}};
+  return {outcome, std::move(text), cause->Code, cause->SystemText};
 }
 
 TFileResult CannotCreate(const std::string& target, const os::EOSError& e) {
-  return Failure(TFileOutcome::CannotCreate, "Cannot create file \"" + target + "\". " + e.SystemText, e.Code);
+  return Failure(TFileOutcome::CannotCreate, "Cannot create file \"" + target + "\". " + e.SystemText, &e);
 }
 
 void RemoveQuietly(os::TOsServices& os, const std::string& path) {
@@ -73,7 +74,7 @@ TStageResult StagePayload(os::TOsServices& os, const std::string& number, const 
     os.RemoveFile(temporary);  // a leftover of an interrupted run
   } catch (const os::EOSError& e) {
     // A leftover that stays would make the creation fail; say the system's reason instead.
-    stage.Result = Failure(TFileOutcome::CannotCreate, e.SystemText, e.Code);
+    stage.Result = Failure(TFileOutcome::CannotCreate, e.SystemText, &e);
     return stage;
   }
   std::unique_ptr<os::TFileWriter> writer;
@@ -90,7 +91,7 @@ TStageResult StagePayload(os::TOsServices& os, const std::string& number, const 
   } catch (const os::EOSError& e) {
     writer.reset();  // closed first, or the file could not be removed
     RemoveQuietly(os, temporary);
-    stage.Result = Failure(TFileOutcome::WriteError, "Stream write error", e.Code);
+    stage.Result = Failure(TFileOutcome::WriteError, "Stream write error", &e);
   }
   return stage;
 }
@@ -111,6 +112,106 @@ TFileResult WritePayload(os::TOsServices& os, const std::string& number, const s
   TStageResult stage = StagePayload(os, number, target);
   if (!stage.Result.Written()) return stage.Result;
   return ReplaceTarget(os, stage.File);
+}
+
+std::string KeptPath(const std::string& target, std::uint32_t processId) {
+  return target + ".~qevold" + std::to_string(processId);
+}
+
+namespace {
+
+// Puts a replaced file's old bytes back, or removes the new file when there was none before.
+void PutBack(os::TOsServices& os, TSetFileResult& file, const std::string& kept) {
+  try {
+    if (kept.empty())
+      os.RemoveFile(file.Target);
+    else
+      os.ReplaceFile(kept, file.Target);
+    file.State = TSetFileState::KeptAsItWas;
+  } catch (const os::EOSError& e) {
+    // The new file stays; say where the old one waits.
+    file.Result = CannotCreate(file.Target, e);
+    file.Leftover = kept;
+  }
+}
+
+}  // namespace
+
+TSetResult InstallSet(os::TOsServices& os, const std::string& folder, const std::vector<TPlanEntry>& plan,
+                      const std::function<void(int staged)>& progress) {
+  TSetResult set;
+  for (const TPlanEntry& entry : plan) {
+    TSetFileResult file;
+    file.Entry = entry;
+    file.Target = TargetPath(folder, entry);
+    set.Files.push_back(file);
+  }
+  const std::size_t n = set.Files.size();
+  std::vector<TStagedFile> staged(n);
+
+  auto discardFrom = [&](std::size_t first) {
+    for (std::size_t i = first; i < n; ++i) {
+      if (set.Files[i].State == TSetFileState::Staged) DiscardStaged(os, staged[i]);
+      if (set.Files[i].State != TSetFileState::Failed) set.Files[i].State = TSetFileState::KeptAsItWas;
+    }
+  };
+
+  // Every payload on the disk beside its target before any target changes.
+  for (std::size_t i = 0; i < n; ++i) {
+    TSetFileResult& file = set.Files[i];
+    TStageResult stage = StagePayload(os, file.Entry.Number, file.Target);
+    if (!stage.Result.Written()) {
+      file.State = TSetFileState::Failed;
+      file.Result = stage.Result;
+      discardFrom(0);
+      return set;
+    }
+    staged[i] = stage.File;
+    file.State = TSetFileState::Staged;
+    if (progress) progress(static_cast<int>(i + 1));
+  }
+
+  // Then each target in turn, its old file kept aside until the whole set is in place.
+  std::vector<std::string> kept(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    TSetFileResult& file = set.Files[i];
+    try {
+      if (os.FileExists(file.Target)) {
+        const std::string aside = KeptPath(file.Target, os.ProcessId());
+        os.RemoveFile(aside);  // a leftover of an interrupted run
+        os.MoveAside(file.Target, aside);
+        kept[i] = aside;
+      }
+      os.ReplaceFile(staged[i].Temporary, file.Target);
+      file.State = TSetFileState::Written;
+    } catch (const os::EOSError& e) {
+      file.State = TSetFileState::Failed;
+      file.Result = CannotCreate(file.Target, e);
+      DiscardStaged(os, staged[i]);
+      if (!kept[i].empty()) {
+        try {
+          os.ReplaceFile(kept[i], file.Target);
+        } catch (const os::EOSError&) {
+          file.Leftover = kept[i];
+        }
+      }
+      for (std::size_t j = i; j-- > 0;) PutBack(os, set.Files[j], kept[j]);
+      discardFrom(i);
+      return set;
+    }
+  }
+
+  for (std::size_t i = 0; i < n; ++i) {
+    if (kept[i].empty()) continue;
+    try {
+      os.RemoveFile(kept[i]);
+    } catch (const os::EOSError&) {
+      // The new file is in place; the old one stays beside it under its temporary name.
+      set.Files[i].Leftover = kept[i];
+    }
+  }
+  set.Written = true;
+  return set;
 }
 
 }  // namespace qev

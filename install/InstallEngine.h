@@ -4,8 +4,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "framework/os/OsServices.h"
 #include "install/Payloads.h"
@@ -33,6 +35,7 @@ struct TFileResult {
   TFileOutcome Outcome = TFileOutcome::Written;
   std::string ErrorText;                    // the failing operation's own words; empty when written
   std::optional<std::uint32_t> SystemCode;  // the system's error code, when the failure has one
+  std::string SystemText;                   // and its description
   bool Written() const { return Outcome == TFileOutcome::Written; }
 };
 
@@ -61,5 +64,35 @@ void DiscardStaged(os::TOsServices& os, const TStagedFile& staged);
 
 // One file of the plan: staged, then put in place.
 TFileResult WritePayload(os::TOsServices& os, const std::string& number, const std::string& target);
+
+// "<target>.~qevold<process id>": where the old file waits while a whole set is put in place.
+std::string KeptPath(const std::string& target, std::uint32_t processId);
+
+enum class TSetFileState {
+  NotReached,   // the run stopped before this file
+  Staged,       // on the disk in its temporary file, then discarded
+  Written,      // in place
+  KeptAsItWas,  // put back after a later file failed, or never touched
+  Failed,       // this file's own failure stopped the run
+};
+
+struct TSetFileResult {
+  TPlanEntry Entry;
+  std::string Target;
+  TSetFileState State = TSetFileState::NotReached;
+  TFileResult Result;    // the failure, when State is Failed
+  std::string Leftover;  // an old file that could not be removed or put back, if any
+};
+
+struct TSetResult {
+  bool Written = false;  // every file of the plan is in place
+  std::vector<TSetFileResult> Files;
+};
+
+// All or nothing: every payload is first written to its temporary file and flushed; then each
+// target is replaced while its old file waits under a temporary name, and if any replacement
+// fails every file already replaced is put back. `staged` is told after each temporary file.
+TSetResult InstallSet(os::TOsServices& os, const std::string& folder, const std::vector<TPlanEntry>& plan,
+                      const std::function<void(int staged)>& progress = {});
 
 }  // namespace qev

@@ -162,8 +162,25 @@ std::unique_ptr<os::TFileReader> TMemoryOs::OpenForRead(const std::string& path)
   return std::make_unique<TMemoryReader>(it->second);
 }
 
+void TMemoryOs::MoveAside(const std::string& path, const std::string& newPath) {
+  std::string s = Lower(path), t = Lower(newPath);
+  if (!files.count(s)) throw os::EOSError("The system cannot find the file specified", 2);
+  if (lockedFiles.count(s))
+    throw os::EOSError("The process cannot access the file because it is being used by another process", 32);
+  if (readOnlyFiles.count(s)) throw os::EOSError("Access is denied", 5);
+  if (files.count(t) || directories.count(t))
+    throw os::EOSError("Cannot create a file when that file already exists", 183);
+  if (auto f = failingMoves.find(t); f != failingMoves.end()) throw os::EOSError("Access is denied", f->second);
+  files[t] = std::move(files[s]);
+  files.erase(s);
+  fileNames.erase(s);
+  fileNames[t] = newPath;
+  writeLog.push_back("aside " + path + " -> " + newPath);
+}
+
 void TMemoryOs::ReplaceFile(const std::string& source, const std::string& target) {
   std::string s = Lower(source), t = Lower(target);
+  if (auto f = failingMoves.find(t); f != failingMoves.end()) throw os::EOSError("Access is denied", f->second);
   if (!files.count(s)) throw os::EOSError("The system cannot find the file specified", 2);
   if (lockedFiles.count(t))
     throw os::EOSError("The process cannot access the file because it is being used by another process", 32);
@@ -180,6 +197,8 @@ void TMemoryOs::ReplaceFile(const std::string& source, const std::string& target
 
 void TMemoryOs::RemoveFile(const std::string& path) {
   std::string key = Lower(path);
+  if (files.count(key) && lockedFiles.count(key))
+    throw os::EOSError("The process cannot access the file because it is being used by another process", 32);
   files.erase(key);
   fileNames.erase(key);
   writeLog.push_back("delete " + path);

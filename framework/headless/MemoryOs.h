@@ -26,6 +26,9 @@ class TMemoryOs : public os::TOsServices {
   std::set<std::string> readOnlyDirs;                      // no file can be created inside
   // Bytes that fit on the disk for each new file; beyond them a write fails (disk full).
   long long diskSpace = -1;
+  // Renames and replacements that fail, by the lower-case path of the file that would be
+  // created, with the system's error code.
+  std::map<std::string, std::uint32_t> failingMoves;
   std::vector<std::string> writeLog;  // "create P", "replace S -> T", "delete P"
 
   std::map<std::string, std::vector<std::uint8_t>> resources;
@@ -69,6 +72,7 @@ class TMemoryOs : public os::TOsServices {
   std::unique_ptr<os::TFileWriter> CreateNewFile(const std::string& path) override;
   void ReplaceFile(const std::string& source, const std::string& target) override;
   void RemoveFile(const std::string& path) override;
+  void MoveAside(const std::string& path, const std::string& newPath) override;
   std::optional<os::TResourceData> FindRawResource(const std::string& name) override;
   os::TWindowHandle FindTopLevelWindow(const std::string& className, const std::string& title) override;
   void ShowTopLevelWindow(os::TWindowHandle window, os::TShowCommand command) override;

@@ -84,7 +84,11 @@ class TOsServices {
   virtual std::unique_ptr<TFileWriter> CreateNewFile(const std::string& path) = 0;
   // Puts source in target's place in one step, on the disk before returning.
   virtual void ReplaceFile(const std::string& source, const std::string& target) = 0;
+  // Removes a file; one that is not there counts as removed.
   virtual void RemoveFile(const std::string& path) = 0;
+  // Moves a file that is about to be replaced to a new name in the same folder. Fails when the
+  // new name is taken, and, as a replacement does, for a read-only file.
+  virtual void MoveAside(const std::string& path, const std::string& newPath) = 0;
 
   // A raw-data resource of the program's own executable, by name alone.
   virtual std::optional<TResourceData> FindRawResource(const std::string& name) = 0;

@@ -116,7 +116,20 @@ void TWin32Os::ReplaceFile(const std::string& source, const std::string& target)
     ThrowLastError();
 }
 
-void TWin32Os::RemoveFile(const std::string& path) { DeleteFileW(Widen(path).c_str()); }
+void TWin32Os::MoveAside(const std::string& path, const std::string& newPath) {
+  DWORD attributes = GetFileAttributesW(Widen(path).c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
+    throw os::EOSError(SysErrorMessage(ERROR_ACCESS_DENIED), ERROR_ACCESS_DENIED);
+  if (!MoveFileExW(Widen(path).c_str(), Widen(newPath).c_str(), MOVEFILE_WRITE_THROUGH)) ThrowLastError();
+}
+
+void TWin32Os::RemoveFile(const std::string& path) {
+  if (DeleteFileW(Widen(path).c_str())) return;
+  DWORD code = GetLastError();
+  // A file that is not there is as good as removed.
+  if (code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND) return;
+  throw os::EOSError(SysErrorMessage(code), code);
+}
 
 std::optional<os::TResourceData> TWin32Os::FindRawResource(const std::string& name) {
   std::wstring w = Widen(name);

@@ -17,6 +17,7 @@ class TWin32Os : public os::TOsServices {
   std::unique_ptr<os::TFileWriter> CreateNewFile(const std::string& path) override;
   void ReplaceFile(const std::string& source, const std::string& target) override;
   void RemoveFile(const std::string& path) override;
+  void MoveAside(const std::string& path, const std::string& newPath) override;
   std::optional<os::TResourceData> FindRawResource(const std::string& name) override;
   os::TWindowHandle FindTopLevelWindow(const std::string& className, const std::string& title) override;
   void ShowTopLevelWindow(os::TWindowHandle window, os::TShowCommand command) override;

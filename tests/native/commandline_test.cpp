@@ -1,7 +1,7 @@
 // The switches of an unattended run, read as Inno Setup reads them.
 #include <gtest/gtest.h>
 
-#include "app/CommandLine.h"
+#include "install/CommandLine.h"
 
 using namespace qev;
 

@@ -1,4 +1,4 @@
-#include "app/CommandLine.h"
+#include "install/CommandLine.h"
 
 #include <cctype>
 
