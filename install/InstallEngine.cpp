@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "framework/core/Exception.h"
+#include "install/InstallLog.h"
 
 namespace qev {
 
@@ -13,6 +14,19 @@ namespace {
 
 const char* const RegistryKey = "\\Software\\QEV3";
 const char* const RegistryValue = "Caminho";
+const char* const RegistryValuePath = "HKCU\\Software\\QEV3\\Caminho";
+
+const char* TypeName(os::TRegValueType t) {
+  switch (t) {
+    case os::TRegValueType::String: return "REG_SZ";
+    case os::TRegValueType::ExpandString: return "REG_EXPAND_SZ";
+    case os::TRegValueType::Other: return "not text";
+    case os::TRegValueType::Missing: return "missing";
+  }
+  return "";
+}
+
+std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
 // A folder counts as an installation only when it holds the system's database.
 const char* const DatabaseFile = "dados.mdb";
 
@@ -41,18 +55,38 @@ os::TWindowHandle FindRunningModule(os::TOsServices& os) {
   return 0;
 }
 
-std::optional<std::string> LocateInstallation(os::TOsServices& os) {
-  // Read access is all that reading one value needs; the key closes on every path.
-  std::unique_ptr<os::TRegistryKey> key = os.OpenCurrentUserKey(RegistryKey);
-  if (!key) return std::nullopt;
-  os::TRegValue value = key->ReadValue(RegistryValue);
-  if (value.Type == os::TRegValueType::Other)
-    throw ERegistryException(std::string("Invalid data type for '") + RegistryValue + "'");
+TFolderLookup LookUpFolder(os::TOsServices& os, const std::string& dirSwitch) {
+  TFolderLookup lookup;
+  if (!dirSwitch.empty()) {
+    lookup.Folder = dirSwitch;
+    Log("Folder " + Quoted(dirSwitch) + " from /DIR");
+  } else if (std::unique_ptr<os::TRegistryKey> key = os.OpenCurrentUserKey(RegistryKey)) {
+    os::TRegValue value = key->ReadValue(RegistryValue);
+    lookup.WrongType = value.Type == os::TRegValueType::Other;
+    lookup.Folder = value.Text;
+    Log("Folder " + Quoted(value.Text) + " from the registry value " + RegistryValuePath + " (" + TypeName(value.Type) +
+        ")");
+    if (lookup.WrongType) return lookup;
+  } else {
+    Log(std::string("Folder not named: the registry key HKCU\\Software\\QEV3 cannot be opened"));
+    return lookup;
+  }
   // Both tests are made, in this order, whatever the first one says.
-  bool folderExists = os.DirectoryExists(value.Text);
-  bool databaseExists = os.FileExists(value.Text + DatabaseFile);
-  if (!folderExists || !databaseExists) return std::nullopt;
-  return value.Text;
+  bool folderExists = os.DirectoryExists(lookup.Folder);
+  bool databaseExists = os.FileExists(lookup.Folder + DatabaseFile);
+  lookup.Found = folderExists && databaseExists;
+  Log(std::string(!folderExists    ? "The folder does not exist"
+                  : databaseExists ? "dados.mdb found"
+                                   : "dados.mdb not found") +
+      (lookup.Found ? "" : ": installation folder not found"));
+  return lookup;
+}
+
+std::optional<std::string> LocateInstallation(os::TOsServices& os, const std::string& dirSwitch) {
+  TFolderLookup lookup = LookUpFolder(os, dirSwitch);
+  if (lookup.WrongType) throw ERegistryException(std::string("Invalid data type for '") + RegistryValue + "'");
+  if (!lookup.Found) return std::nullopt;
+  return lookup.Folder;
 }
 
 std::string TargetPath(const std::string& folder, const TPlanEntry& entry) { return folder + entry.FileName; }

@@ -22,9 +22,19 @@ extern const char* const BiometricModuleTitle;
 // when the card module is not open.
 os::TWindowHandle FindRunningModule(os::TOsServices& os);
 
-// The folder that HKEY_CURRENT_USER\Software\QEV3\Caminho names, exactly as stored, when it exists
-// and holds dados.mdb. A value of another type raises ERegistryException.
-std::optional<std::string> LocateInstallation(os::TOsServices& os);
+// The installation folder, from /DIR or from the registry, and what was found there.
+struct TFolderLookup {
+  std::string Folder;      // exactly as used, final backslash included
+  bool WrongType = false;  // the registry value is not text
+  bool Found = false;      // an existing folder holding dados.mdb
+};
+// Writes where the folder came from and whether dados.mdb was found to the log.
+TFolderLookup LookUpFolder(os::TOsServices& os, const std::string& dirSwitch);
+
+// The folder for the window: /DIR when given, otherwise what HKEY_CURRENT_USER\Software\QEV3\Caminho
+// names, exactly as stored, when it exists and holds dados.mdb. A registry value of another type
+// raises ERegistryException.
+std::optional<std::string> LocateInstallation(os::TOsServices& os, const std::string& dirSwitch = "");
 
 // The folder text followed directly by the file name.
 std::string TargetPath(const std::string& folder, const TPlanEntry& entry);

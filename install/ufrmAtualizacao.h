@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/ufbase.h"
+#include "install/CommandLine.h"
 
 namespace qev {
 
@@ -43,7 +44,17 @@ class TfrmAtualizacao : public TModelo {
   void clickOpts(TObject* sender);
   void cbEscolhaChange(TObject* sender);
 
+  // The installation folder given on the command line (/DIR), used instead of the registry's.
+  std::string DirSwitch;
+  // Picks the model (0 card, 1 biometric) and the SDK option (1 to 3) as the operator would.
+  void EscolheInstalacao(int model, int sdk);
+  // /SILENT: the whole set or nothing, the bar moving, the result in the usual dialog unless
+  // message boxes are suppressed; returns the exit code.
+  int InstalaSemPerguntas(const TCommandLine& cl);
+
  private:
+  // Sets a dialog's text, writes it to the installation log and shows it.
+  void Mostra(TsuiMessageDialog* dialog, const std::string& text);
   void CreateInstallationLayout();
   // Writes one payload into one file; reports its own failure and returns false.
   bool GravaRecurso(const std::string& number, const std::string& path);

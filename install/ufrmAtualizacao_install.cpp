@@ -4,16 +4,27 @@
 #include "framework/skin/suiCheckBox.h"
 #include "framework/skin/suiComboBox.h"
 #include "install/InstallEngine.h"
+#include "install/InstallLog.h"
 #include "install/Payloads.h"
+#include "install/Unattended.h"
 #include "install/ufrmAtualizacao.h"
 
 namespace qev {
 
+void TfrmAtualizacao::Mostra(TsuiMessageDialog* dialog, const std::string& text) {
+  dialog->Text = text;
+  Log("Dialog " + dialog->Name() + ": " + text);
+  dialog->ShowModal();
+}
+
 void TfrmAtualizacao::btInstalarClick(TObject*) {
   os::TOsServices& os = os::Os();
+  if (InstallLog()) {
+    int sdk = opt1->Checked() ? 1 : opt2->Checked() ? 2 : 3;
+    Log("Instalar pressed. Choice: " + DescribeChoice(cbEscolha->ItemIndex(), sdk));
+  }
   if (os::TWindowHandle module = FindRunningModule(os)) {
-    msg_atencao->Text = "Para executar a atualização, feche o Controle de Acesso Topdata.";
-    msg_atencao->ShowModal();
+    Mostra(msg_atencao, "Para executar a atualização, feche o Controle de Acesso Topdata.");
     os.ShowTopLevelWindow(module, os::TShowCommand::Restore);
     return;
   }
@@ -21,10 +32,10 @@ void TfrmAtualizacao::btInstalarClick(TObject*) {
   progresso->SetPosition(0);
   btInstalar->SetEnabled(false);
 
-  std::optional<std::string> folder = LocateInstallation(os);
+  std::optional<std::string> folder = LocateInstallation(os, DirSwitch);
   if (!folder) {
-    msg_info->Text = "Não foi possível localizar o sistema em seu computador! Verifique se foi corretamente instalado!";
-    msg_info->ShowModal();
+    Mostra(msg_info,
+           "Não foi possível localizar o sistema em seu computador! Verifique se foi corretamente instalado!");
     return;
   }
 
@@ -35,29 +46,44 @@ void TfrmAtualizacao::btInstalarClick(TObject*) {
     if (!GravaRecurso(entry.Number, TargetPath(*folder, entry))) ++failed;
 
   Screen->SetCursor(TCursor::crDefault);
-  if (failed == 0) {
-    msg_info->Text = "Instalação executada com sucesso!";
-    msg_info->ShowModal();
-  } else {
-    msg_atencao->Text =
-        "Instalação concluída com erros! Arquivos não atualizados: " + std::to_string(failed) + "\rContate o suporte!";
-    msg_atencao->ShowModal();
-  }
+  if (failed == 0)
+    Mostra(msg_info, "Instalação executada com sucesso!");
+  else
+    Mostra(msg_atencao, "Instalação concluída com erros! Arquivos não atualizados: " + std::to_string(failed) +
+                            "\rContate o suporte!");
   btInstalar->SetEnabled(true);
 }
 
 bool TfrmAtualizacao::GravaRecurso(const std::string& number, const std::string& path) {
-  TFileResult result = WritePayload(os::Os(), number, path);
+  os::TOsServices& os = os::Os();
+  const TFileFacts old = InstallLog() ? FactsOfFile(os, path) : TFileFacts{};
+  TFileResult result = WritePayload(os, number, path);
+  LogFile(os, path, old, number, result.Written() ? "written" : DescribeFailure(result) + "; kept as it was");
   if (result.Written()) {
     progresso->SetPosition(progresso->Position() + 1);
     return true;
   }
   Screen->SetCursor(TCursor::crDefault);
-  msg_atencao->Text = result.ErrorText;
-  msg_atencao->ShowModal();
-  msg_atencao->Text = "Erro na atualização do arquivo [ " + number + " ]\rContate o suporte!";
-  msg_atencao->ShowModal();
+  Mostra(msg_atencao, result.ErrorText);
+  Mostra(msg_atencao, "Erro na atualização do arquivo [ " + number + " ]\rContate o suporte!");
   return false;
+}
+
+void TfrmAtualizacao::EscolheInstalacao(int model, int sdk) {
+  cbEscolha->SetItemIndex(model);
+  cbEscolhaChange(cbEscolha);
+  (sdk == 1 ? opt1 : sdk == 2 ? opt2 : opt3)->SetChecked(true);
+}
+
+int TfrmAtualizacao::InstalaSemPerguntas(const TCommandLine& cl) {
+  btInstalar->SetEnabled(false);
+  progresso->SetPosition(0);
+  progresso->SetMax(FullPlanLength);
+  TRunOutcome outcome = RunUnattendedInstallation(os::Os(), cl, [this](int staged) { progresso->SetPosition(staged); });
+  // The bar shows what is in place: all of it, or, as the folder is as before, nothing.
+  if (outcome.ExitCode != kExitInPlace) progresso->SetPosition(0);
+  if (cl.MessageBoxes()) Mostra(outcome.Attention ? msg_atencao : msg_info, outcome.Text);
+  return outcome.ExitCode;
 }
 
 }  // namespace qev

@@ -47,6 +47,10 @@ void TApplication::ShowException(const std::string& message) {
   if (TWidgetSet* ws = WidgetSet()) ws->ShowErrorBox(title_, message);
 }
 
+void TApplication::MessageBox(const std::string& message, bool error) {
+  if (TWidgetSet* ws = WidgetSet()) ws->ShowMessageBox(title_, message, error);
+}
+
 void TApplication::Reset() {
   mainForm_ = nullptr;
   terminated_ = false;

@@ -41,6 +41,8 @@ class TApplication : public TComponent {
   // The error box for an error that no handler caught.
   void HandleException(const std::exception& e);
   void ShowException(const std::string& message);
+  // A message box captioned with the title, for a run without a window.
+  void MessageBox(const std::string& message, bool error);
 
   // Forgets the main form and the end state, for a new run in the same process (tests).
   void Reset();

@@ -63,6 +63,8 @@ class TWidgetSet {
   virtual void MinimizeApplication() = 0;
   virtual void SetApplicationTitle(const std::string& title) = 0;
   virtual void ShowErrorBox(const std::string& caption, const std::string& message) = 0;
+  // A system message box with one OK button, for a program that has no window to speak through.
+  virtual void ShowMessageBox(const std::string& caption, const std::string& message, bool error) = 0;
   // Destroys the component once the messages already queued have been handled.
   virtual void PostRelease(TComponent* c) = 0;
 

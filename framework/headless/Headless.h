@@ -70,6 +70,9 @@ class THeadlessWidgetSet : public TWidgetSet {
   void MinimizeApplication() override { ++minimizeCount; }
   void SetApplicationTitle(const std::string& title) override { applicationTitle = title; }
   void ShowErrorBox(const std::string& caption, const std::string& message) override;
+  void ShowMessageBox(const std::string& caption, const std::string& message, bool error) override {
+    messageBoxes.push_back({caption, message, error});
+  }
   void PostRelease(TComponent* c) override { released.push_back(c); }
   TColor ColorToRGB(TColor c) override;
   TPoint ScreenSize() override { return screen; }
@@ -96,6 +99,11 @@ class THeadlessWidgetSet : public TWidgetSet {
 
   std::vector<TCustomForm*> modalForms;
   std::vector<std::pair<std::string, std::string>> errorBoxes;
+  struct TMessageBox {
+    std::string Caption, Message;
+    bool Error;
+  };
+  std::vector<TMessageBox> messageBoxes;
   std::vector<TComponent*> released;
   std::vector<TCursor> cursors;
   std::map<const TControl*, int> invalidations;

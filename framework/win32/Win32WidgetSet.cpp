@@ -197,6 +197,11 @@ void TWin32WidgetSet::ShowErrorBox(const std::string& caption, const std::string
   MessageBoxW(owner, m.c_str(), c.c_str(), MB_OK | MB_ICONERROR);
 }
 
+void TWin32WidgetSet::ShowMessageBox(const std::string& caption, const std::string& message, bool error) {
+  std::wstring c = Widen(caption), m = Widen(message);
+  MessageBoxW(GetActiveWindow(), m.c_str(), c.c_str(), MB_OK | (error ? MB_ICONERROR : MB_ICONINFORMATION));
+}
+
 void TWin32WidgetSet::PostRelease(TComponent* c) {
   PostMessageW(appWnd_, WM_QEV_RELEASE, 0, reinterpret_cast<LPARAM>(c));
 }

@@ -20,6 +20,7 @@ class TWin32WidgetSet : public TWidgetSet {
   void MinimizeApplication() override;
   void SetApplicationTitle(const std::string& title) override;
   void ShowErrorBox(const std::string& caption, const std::string& message) override;
+  void ShowMessageBox(const std::string& caption, const std::string& message, bool error) override;
   void PostRelease(TComponent* c) override;
   TColor ColorToRGB(TColor c) override;
   TPoint ScreenSize() override;

@@ -1,0 +1,180 @@
+#include "install/Unattended.h"
+
+#include <cstring>
+#include <memory>
+#include <optional>
+
+#include "framework/os/FileVersion.h"
+#include "install/InstallEngine.h"
+#include "install/InstallLog.h"
+
+namespace qev {
+
+namespace {
+
+constexpr std::size_t kChunk = 64 * 1024;
+
+const char* const kModuleOpenText = "Para executar a atualização, feche o Controle de Acesso Topdata.";
+const char* const kNotFoundText =
+    "Não foi possível localizar o sistema em seu computador! Verifique se foi corretamente instalado!";
+const char* const kSuccessText = "Instalação executada com sucesso!";
+
+const char* SdkName(int sdk) {
+  return sdk == 1 ? "Dll antiga" : sdk == 2 ? "SDK EasyInner Versão 1" : "SDK EasyInner Versão 2";
+}
+
+// Whether the file at `path` holds exactly these bytes, read a piece at a time.
+bool SameBytes(os::TOsServices& os, const std::string& path, const os::TResourceData& payload) {
+  try {
+    std::unique_ptr<os::TFileReader> file = os.OpenForRead(path);
+    if (file->Size() != payload.Size) return false;
+    std::vector<std::uint8_t> buffer(kChunk);
+    std::size_t at = 0;
+    while (std::size_t n = file->Read(buffer.data(), buffer.size())) {
+      if (at + n > payload.Size || std::memcmp(buffer.data(), payload.Data + at, n) != 0) return false;
+      at += n;
+    }
+    return at == payload.Size;
+  } catch (const os::EOSError&) {
+    return false;
+  }
+}
+
+}  // namespace
+
+TFileFacts FactsOfFile(os::TOsServices& os, const std::string& path) {
+  TFileFacts facts;
+  if (!os.FileExists(path)) return facts;
+  facts.Present = true;
+  try {
+    std::unique_ptr<os::TFileReader> file = os.OpenForRead(path);
+    facts.Size = file->Size();
+    TFileVersionScanner scanner;
+    std::vector<std::uint8_t> buffer(kChunk);
+    while (!scanner.Version())
+      if (std::size_t n = file->Read(buffer.data(), buffer.size()))
+        scanner.Feed(buffer.data(), n);
+      else
+        break;
+    if (scanner.Version()) facts.Version = scanner.Version()->Text();
+  } catch (const os::EOSError& e) {
+    facts.Unreadable = "system code " + std::to_string(e.Code) + ", " + e.SystemText;
+  }
+  return facts;
+}
+
+TFileFacts FactsOfPayload(os::TOsServices& os, const std::string& number) {
+  TFileFacts facts;
+  std::optional<os::TResourceData> payload = os.FindRawResource(PayloadResourceName(number));
+  if (!payload) return facts;
+  facts.Present = true;
+  facts.Size = payload->Size;
+  if (std::optional<TFileVersion> v = FileVersionOf(payload->Data, payload->Size)) facts.Version = v->Text();
+  return facts;
+}
+
+std::string Describe(const TFileFacts& f) {
+  if (!f.Present) return "absent";
+  if (!f.Unreadable.empty()) return "unreadable (" + f.Unreadable + ")";
+  return std::to_string(f.Size) + " bytes, " + (f.Version.empty() ? "no version" : "version " + f.Version);
+}
+
+std::vector<TPlanEntry> PlanOf(int model, int sdk) { return InstallationPlan(model, sdk == 1, sdk == 2, sdk == 3); }
+
+std::string DescribeChoice(int model, int sdk) {
+  std::string s = model == CardModelIndex ? "card turnstile" : "biometric turnstile";
+  s += ", SDK " + std::to_string(sdk) + " (" + SdkName(sdk) + "); plan: payloads";
+  const char* separator = " ";
+  for (const TPlanEntry& e : PlanOf(model, sdk)) {
+    s += separator + e.Number;
+    separator = ", ";
+  }
+  return s;
+}
+
+std::string DescribeFailure(const TFileResult& r) {
+  if (r.SystemCode) return "failed: system code " + std::to_string(*r.SystemCode) + ", " + r.SystemText;
+  return "failed: " + r.ErrorText;
+}
+
+void LogFile(os::TOsServices& os, const std::string& target, const TFileFacts& old, const std::string& number,
+             const std::string& outcome) {
+  if (!InstallLog()) return;
+  Log(target + ": old " + Describe(old) + "; new " + Describe(FactsOfPayload(os, number)) + "; " + outcome);
+}
+
+TRunOutcome RunUnattendedInstallation(os::TOsServices& os, const TCommandLine& cl,
+                                      const std::function<void(int staged)>& staged) {
+  Log("Unattended installation. Choice: " + DescribeChoice(cl.Model, cl.Sdk));
+  if (FindRunningModule(os)) {
+    Log("A turnstile-control module is open: nothing written");
+    return {kExitModuleOpen, kModuleOpenText, true};
+  }
+  TFolderLookup folder = LookUpFolder(os, cl.Dir);
+  if (!folder.Found) return {kExitFolderNotFound, kNotFoundText, false};
+
+  const std::vector<TPlanEntry> plan = PlanOf(cl.Model, cl.Sdk);
+  // What the folder held before, for the log only.
+  std::vector<TFileFacts> old(plan.size());
+  if (InstallLog())
+    for (size_t i = 0; i < plan.size(); ++i) old[i] = FactsOfFile(os, TargetPath(folder.Folder, plan[i]));
+
+  TSetResult set = InstallSet(os, folder.Folder, plan, staged);
+
+  const TSetFileResult* failed = nullptr;
+  for (size_t i = 0; i < set.Files.size(); ++i) {
+    const TSetFileResult& f = set.Files[i];
+    std::string outcome;
+    switch (f.State) {
+      case TSetFileState::Written: outcome = "written"; break;
+      case TSetFileState::Failed: outcome = DescribeFailure(f.Result); break;
+      default: outcome = "kept as it was"; break;
+    }
+    if (f.State == TSetFileState::Failed) failed = &f;
+    if (!f.Leftover.empty()) outcome += "; the old file remains as " + f.Leftover;
+    LogFile(os, f.Target, old[i], f.Entry.Number, outcome);
+  }
+  if (set.Written) return {kExitInPlace, kSuccessText, false};
+  Log("Nothing changed: every file of the folder is as it was");
+  std::string text =
+      failed ? failed->Result.ErrorText + "\rErro na atualização do arquivo [ " + failed->Entry.Number + " ]\r"
+             : std::string();
+  return {kExitNotWritten, text + "Nenhum arquivo foi alterado. Contate o suporte!", true};
+}
+
+TRunOutcome RunVerification(os::TOsServices& os, const TCommandLine& cl) {
+  Log("Verification, writing nothing. Choice: " + DescribeChoice(cl.Model, cl.Sdk));
+  TFolderLookup folder = LookUpFolder(os, cl.Dir);
+  if (!folder.Found) return {kExitFolderNotFound, kNotFoundText, false};
+
+  int differing = 0;
+  for (const TPlanEntry& e : PlanOf(cl.Model, cl.Sdk)) {
+    const std::string target = TargetPath(folder.Folder, e);
+    std::string verdict;
+    if (!os.FileExists(target)) {
+      verdict = "absent";
+    } else if (std::optional<os::TResourceData> own = os.FindRawResource(PayloadResourceName(e.Number));
+               own && SameBytes(os, target, *own)) {
+      verdict = "equals payload " + e.Number;
+    } else {
+      verdict = "unknown";
+      for (int n = 1; n <= PayloadCount; ++n) {
+        std::optional<os::TResourceData> other = os.FindRawResource(PayloadResourceName(n));
+        if (std::to_string(n) != e.Number && other && SameBytes(os, target, *other)) {
+          verdict = "equals payload " + std::to_string(n) + ", not " + e.Number;
+          break;
+        }
+      }
+    }
+    bool match = verdict == "equals payload " + e.Number;
+    if (!match) ++differing;
+    Log(target + ": " + verdict + (match ? "" : " (expected payload " + e.Number + ")"));
+  }
+  if (differing == 0) return {kExitInPlace, "Os arquivos da pasta conferem com a instalação escolhida.", false};
+  return {kExitNotInPlace,
+          "Os arquivos da pasta não conferem com a instalação escolhida: " + std::to_string(differing) +
+              " arquivo(s) diferente(s).",
+          true};
+}
+
+}  // namespace qev
