@@ -26,10 +26,4 @@ void TComponent::RemoveComponent(TComponent* c) {
   if (it != components_.end()) components_.erase(it);
 }
 
-TComponent* TComponent::FindComponent(const std::string& name) const {
-  for (TComponent* c : components_)
-    if (c->name_ == name) return c;
-  return nullptr;
-}
-
 }  // namespace qev

@@ -45,8 +45,6 @@ class TControl : public TComponent {
   void SetCaption(const std::string& v);
   const std::string& Hint() const { return hint_; }
   void SetHint(const std::string& v) { hint_ = v; }
-  bool ShowHint() const { return showHint_; }
-  void SetShowHint(bool v) { showHint_ = v; }
 
   TFont& Font() { return font_; }
   const TFont& Font() const { return font_; }
@@ -103,7 +101,6 @@ class TControl : public TComponent {
   TRect bounds_{};
   bool visible_ = true;
   bool enabled_ = true;
-  bool showHint_ = false;
   bool parentColor_ = true;
   bool pressed_ = false;
   std::string caption_;
@@ -139,8 +136,6 @@ class TWinControl : public TControl {
 
   bool TabStop() const { return tabStop_; }
   void SetTabStop(bool v) { tabStop_ = v; }
-  int TabOrder() const;
-  void SetTabOrder(int order);
   // Windowed children in tab order.
   std::vector<TWinControl*> TabList() const;
 

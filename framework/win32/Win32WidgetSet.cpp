@@ -68,6 +68,8 @@ TWin32WidgetSet::~TWin32WidgetSet() {
   if (instance == this) instance = nullptr;
 }
 
+// The user-interface thread is a single-threaded apartment, as the system's accessibility and shell
+// objects require.
 void TWin32WidgetSet::Initialize() { CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED); }
 
 LRESULT CALLBACK TWin32WidgetSet::AppWndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
