@@ -5,6 +5,7 @@
 #include "framework/os/OsServices.h"
 #include "framework/skin/suiCheckBox.h"
 #include "framework/skin/suiComboBox.h"
+#include "framework/skin/suiProgressBar.h"
 #include "install/Payloads.h"
 #include "install/ufrmAtualizacao.h"
 

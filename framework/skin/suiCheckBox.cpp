@@ -1,7 +1,11 @@
 #include "framework/skin/suiCheckBox.h"
 
+#include <algorithm>
+
 #include "framework/core/Canvas.h"
+#include "framework/skin/SkinDraw.h"
 #include "framework/skin/SkinMetrics.h"
+#include "framework/skin/SkinPictures.h"
 
 namespace qev {
 
@@ -56,6 +60,27 @@ void TsuiRadioButton::SetChecked(bool v) {
       if (auto* other = dynamic_cast<TsuiRadioButton*>(p->Controls(i)); other && other != this)
         other->SetCheckedState(false);
   Click();
+}
+
+void TsuiCheckBox::Paint(TCanvas& c) {
+  bool radio = dynamic_cast<const TsuiRadioButton*>(this) != nullptr;
+  TColor back = transparent_ && Parent() ? Parent()->Color() : Color();
+  FillArea(c, ClientRect(), back);
+  c.Draw(0, (Height() - kCheckSize) / 2, CheckPicture(radio, checked_, Enabled(), back));
+
+  // A disabled control keeps a colour the program chose; the default text colour turns grey.
+  TColor color = Font().Color();
+  if (!Enabled() && color == clWindowText) color = clGrayText;
+  TRect r{19, 0, Width(), Height()};
+  DrawTextIn(c, Font(), color, Caption(), r, tfSingleLine | tfVCenter);
+  if (Focused() && !Caption().empty()) {
+    TRect t = r;
+    c.DrawText(Caption(), t, tfSingleLine | tfVCenter | tfCalcRect);
+    int textHeight = t.Height();
+    t.Top = (Height() - textHeight) / 2;
+    t.Bottom = t.Top + textHeight;
+    DottedFrame(c, {t.Left - 2, t.Top - 1, std::min(Width(), t.Right + 2), t.Bottom + 1}, clBlack);
+  }
 }
 
 }  // namespace qev

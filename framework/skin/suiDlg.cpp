@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <memory>
 
+#include "framework/skin/SkinDraw.h"
 #include "framework/skin/SkinMetrics.h"
+#include "framework/skin/SkinPictures.h"
 
 namespace qev {
 
@@ -130,5 +132,17 @@ TModalResult TsuiInputDialog::ShowModal() {
   if (r == mrOk) ValueText = form->Edit->Text();
   return r;
 }
+
+void TsuiMessageText::Paint(TCanvas& c) {
+  FillArea(c, ClientRect(), Color());
+  DrawTextIn(c, Font(), Font().Color(), Caption(), ClientRect(), tfWordBreak | tfNoPrefix);
+}
+
+void TsuiDialogIcon::Paint(TCanvas& c) {
+  FillArea(c, ClientRect(), Color());
+  c.Draw((Width() - kDialogIconSize) / 2, (Height() - kDialogIconSize) / 2, DialogIconPicture(type_, Color()));
+}
+
+void TsuiDialogForm::Paint(TCanvas& c) { FillArea(c, ClientRect(), Color()); }
 
 }  // namespace qev

@@ -8,6 +8,7 @@
 #include "framework/skin/suiButton.h"
 #include "framework/skin/suiCheckBox.h"
 #include "framework/skin/suiComboBox.h"
+#include "framework/skin/suiProgressBar.h"
 #include "framework/win32/GdiCanvas.h"
 #include "framework/win32/Handles.h"
 #include "framework/win32/Text.h"

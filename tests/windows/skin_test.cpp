@@ -17,6 +17,8 @@
 #include "framework/skin/suiComboBox.h"
 #include "framework/skin/suiDlg.h"
 #include "framework/skin/suiForm.h"
+#include "framework/skin/suiGroupBox.h"
+#include "framework/skin/suiProgressBar.h"
 #include "framework/win32/Text.h"
 #include "framework/win32/Win32WidgetSet.h"
 #include "test_paths.h"
