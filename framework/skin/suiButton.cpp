@@ -12,6 +12,16 @@ TsuiCustomButton::TsuiCustomButton(TComponent* owner) : TWinControl(owner) {
   SetCursor(TCursor::crHandPoint);
 }
 
+bool TsuiCustomButton::AnswerNative(TNativeRequest& r) {
+  switch (r.Id) {
+    case TNativeRequestId::Click:
+      if (Enabled()) UserClick();
+      return true;
+    case TNativeRequestId::GetCheck: r.Result = 0; return true;
+    default: return false;
+  }
+}
+
 void TsuiCustomButton::Click() {
   if (modalResult_ != mrNone)
     if (TCustomForm* f = ParentForm()) f->SetModalResult(modalResult_);

@@ -15,6 +15,17 @@ TsuiCheckBox::TsuiCheckBox(TComponent* owner) : TWinControl(owner) {
   Font().SetHeight(-12);
 }
 
+bool TsuiCheckBox::AnswerNative(TNativeRequest& r) {
+  switch (r.Id) {
+    case TNativeRequestId::Click:
+      if (Enabled()) UserClick();
+      return true;
+    case TNativeRequestId::GetCheck: r.Result = checked_ ? 1 : 0; return true;
+    case TNativeRequestId::SetCheck: SetChecked(r.Arg != 0); return true;
+    default: return false;
+  }
+}
+
 void TsuiCheckBox::SetCheckedState(bool v) {
   if (v == checked_) return;
   checked_ = v;
@@ -63,7 +74,7 @@ void TsuiRadioButton::SetChecked(bool v) {
 }
 
 void TsuiCheckBox::Paint(TCanvas& c) {
-  bool radio = dynamic_cast<const TsuiRadioButton*>(this) != nullptr;
+  bool radio = NativeKind() == TNativeKind::RadioButton;
   TColor back = transparent_ && Parent() ? Parent()->Color() : Color();
   FillArea(c, ClientRect(), back);
   c.Draw(0, (Height() - kCheckSize) / 2, CheckPicture(radio, checked_, Enabled(), back));

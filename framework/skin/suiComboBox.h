@@ -1,26 +1,16 @@
-// The skinned drop-down list: a native list with a flat border and button drawn over it.
+// The skinned drop-down list: a system list wearing a flat border, a flat button and the skin's
+// item colours.
 #pragma once
 
-#include <string>
-#include <vector>
-
-#include "framework/core/Control.h"
+#include "framework/core/StdCtrls.h"
 #include "framework/skin/SkinTypes.h"
 
 namespace qev {
 
-class TsuiComboBox : public TWinControl {
+class TsuiComboBox : public TCustomComboBox {
  public:
   explicit TsuiComboBox(TComponent* owner);
-  TNativeKind NativeKind() const override { return TNativeKind::ComboBox; }
 
-  const std::vector<std::string>& Items() const { return items_; }
-  void SetItems(const std::vector<std::string>& items);
-  int ItemIndex() const { return itemIndex_; }
-  // A change by the program raises no OnChange.
-  void SetItemIndex(int i);
-  int ItemHeight() const { return itemHeight_; }
-  void SetItemHeight(int h) { itemHeight_ = h; }
   TColor BorderColor() const { return borderColor_; }
   void SetBorderColor(TColor c) { borderColor_ = c; }
   TColor ArrowColor() const { return arrowColor_; }
@@ -31,14 +21,10 @@ class TsuiComboBox : public TWinControl {
   TsuiUIStyle UIStyle() const { return uiStyle_; }
   void SetUIStyle(TsuiUIStyle s) { uiStyle_ = s; }
 
-  TNotifyEvent OnChange;
-  // The operator chose an item (in the list or with the keys): raises OnChange.
-  void UserSelect(int i);
+  void DrawItem(TCanvas& canvas, int index, const TRect& rect, TItemDrawState state) override;
+  void PaintFrame(TCanvas& canvas, const TRect& client, const TRect& button) override;
 
  private:
-  std::vector<std::string> items_;
-  int itemIndex_ = -1;
-  int itemHeight_ = 16;
   TsuiUIStyle uiStyle_ = TsuiUIStyle::WinXP;
   TColor borderColor_ = ColorRGB(104, 104, 104);
   TColor arrowColor_ = clBlack;

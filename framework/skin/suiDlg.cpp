@@ -25,8 +25,8 @@ TPoint Measure(const TFont& font, const std::string& text, int maxWidth) {
 // Builds the window: frame with the caption, icon, text, optional edit, buttons; sized to the text.
 std::unique_ptr<TsuiDialogForm> BuildDialog(const std::string& caption, const TFont& captionFont,
                                             const std::string& text, const TFont& textFont, TsuiIconType icon,
-                                            const std::vector<TsuiDialogButton>& buttons, TCursor cursor, bool withEdit,
-                                            char passwordChar) {
+                                            const std::vector<TsuiDialogButton>& buttons, TCursor cursor,
+                                            bool withEdit) {
   auto form = std::make_unique<TsuiDialogForm>(nullptr);
   form->SetCaption(caption);
   form->SetPosition(TPosition::poScreenCenter);
@@ -66,7 +66,6 @@ std::unique_ptr<TsuiDialogForm> BuildDialog(const std::string& caption, const TF
     form->Edit = new TsuiEdit(form.get());
     form->Edit->SetParent(frame);
     form->Edit->SetBounds(textLeft, editTop, contentWidth - textLeft - kMargin, 21);
-    (void)passwordChar;
   }
 
   int left = (contentWidth - buttonsWidth) / 2;
@@ -115,7 +114,7 @@ TsuiMessageDialog::TsuiMessageDialog(TComponent* owner) : TComponent(owner) {
 }
 
 TModalResult TsuiMessageDialog::ShowModal() {
-  auto form = BuildDialog(Caption, CaptionFont, Text, Font, IconType, Buttons, ButtonCursor, false, '\0');
+  auto form = BuildDialog(Caption, CaptionFont, Text, Font, IconType, Buttons, ButtonCursor, false);
   return form->ShowModal();
 }
 
@@ -126,7 +125,7 @@ TsuiInputDialog::TsuiInputDialog(TComponent* owner) : TComponent(owner) {
 
 TModalResult TsuiInputDialog::ShowModal() {
   auto form = BuildDialog(Caption, CaptionFont, PromptText, Font, TsuiIconType::suiNone,
-                          {{OkCaption, mrOk}, {CancelCaption, mrCancel}}, ButtonCursor, true, PasswordChar);
+                          {{OkCaption, mrOk}, {CancelCaption, mrCancel}}, ButtonCursor, true);
   form->Edit->SetText(ValueText);
   TModalResult r = form->ShowModal();
   if (r == mrOk) ValueText = form->Edit->Text();

@@ -9,6 +9,7 @@ namespace qev {
 class TsuiGroupBox : public TWinControl {
  public:
   explicit TsuiGroupBox(TComponent* owner);
+  TNativeKind NativeKind() const override { return TNativeKind::GroupBox; }
   TColor BorderColor() const { return borderColor_; }
   void SetBorderColor(TColor c) { borderColor_ = c; }
   // Stored setting; the look here does not depend on it.

@@ -14,6 +14,18 @@ int ProgressPercent(int min, int max, int position) {
 
 TsuiProgressBar::TsuiProgressBar(TComponent* owner) : TWinControl(owner) {}
 
+bool TsuiProgressBar::AnswerNative(TNativeRequest& r) {
+  switch (r.Id) {
+    case TNativeRequestId::GetPos: r.Result = position_; return true;
+    case TNativeRequestId::SetPos:
+      r.Result = position_;
+      SetPosition(r.Arg);
+      return true;
+    case TNativeRequestId::GetRange: r.Result = r.Arg ? min_ : max_; return true;
+    default: return false;
+  }
+}
+
 void TsuiProgressBar::Changed() {
   StateChanged();
   if (TWinPeer* p = Peer()) p->Update();

@@ -14,6 +14,9 @@ int ProgressPercent(int min, int max, int position);
 class TsuiProgressBar : public TWinControl {
  public:
   explicit TsuiProgressBar(TComponent* owner);
+  TNativeKind NativeKind() const override { return TNativeKind::ProgressBar; }
+  // The position read and set, and the range read.
+  bool AnswerNative(TNativeRequest& request) override;
 
   int Min() const { return min_; }
   int Max() const { return max_; }

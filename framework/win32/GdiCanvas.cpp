@@ -60,6 +60,11 @@ void TGdiCanvas::Line(int x1, int y1, int x2, int y2) {
   LineTo(dc_, x2, y2);
 }
 
+void TGdiCanvas::FocusRect(const TRect& r) {
+  RECT rc = ToRECT(r);
+  DrawFocusRect(dc_, &rc);
+}
+
 void TGdiCanvas::GradientFillV(const TRect& r, TColor top, TColor bottom) {
   COLORREF a = ToColorRef(top), b = ToColorRef(bottom);
   int h = r.Height();

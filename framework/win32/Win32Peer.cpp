@@ -5,8 +5,8 @@
 #include "framework/core/Application.h"
 #include "framework/core/Exception.h"
 #include "framework/win32/GdiCanvas.h"
-#include "framework/win32/Glue.h"
 #include "framework/win32/Handles.h"
+#include "framework/win32/NativeControls.h"
 #include "framework/win32/Text.h"
 #include "framework/win32/Win32WidgetSet.h"
 
@@ -91,27 +91,11 @@ TWin32Peer::TWin32Peer(TWinControl& control) : control_(control) {
     if (control.Visible()) style |= WS_VISIBLE;
     if (!control.Enabled()) style |= WS_DISABLED;
     if (control.TabStop()) style |= WS_TABSTOP;
-    const wchar_t* cls = kControlClass;
-    DWORD ex = 0;
-    switch (control.NativeKind()) {
-      case TNativeKind::Custom: break;
-      case TNativeKind::Edit:
-        cls = L"EDIT";
-        style |= ES_AUTOHSCROLL;
-        ex = WS_EX_CLIENTEDGE;
-        break;
-      case TNativeKind::Memo:
-        cls = L"EDIT";
-        style |= ES_MULTILINE | ES_AUTOVSCROLL | WS_VSCROLL | ES_WANTRETURN;
-        ex = WS_EX_CLIENTEDGE;
-        break;
-      case TNativeKind::ComboBox:
-        cls = L"COMBOBOX";
-        style |= CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS | WS_VSCROLL;
-        break;
-    }
-    HWND h = CreateWindowExW(ex, cls, text.c_str(), style, b.Left, b.Top, b.Width(), NativeHeight(control), parent,
-                             nullptr, inst, cls == kControlClass ? this : nullptr);
+    TSystemClass system = SystemClassOf(control.NativeKind());
+    const wchar_t* cls = system.Name ? system.Name : kControlClass;
+    style |= system.Style;
+    HWND h = CreateWindowExW(system.ExStyle, cls, text.c_str(), style, b.Left, b.Top, b.Width(), NativeHeight(control),
+                             parent, nullptr, inst, cls == kControlClass ? this : nullptr);
     if (h && cls != kControlClass) {
       hwnd_ = h;
       SetPropW(h, kPeerProp, this);
@@ -170,7 +154,7 @@ TCursor TWin32Peer::CursorAt(int x, int y) const {
 
 bool TWin32Peer::Handle(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
   bool custom = nativeProc_ == nullptr;
-  if (custom && AnswerStandardMessage(control_, hwnd_, msg, wp, lp, result)) return true;
+  if (custom && AnswerStandardMessage(control_, msg, wp, lp, result)) return true;
   if (auto* form = dynamic_cast<TCustomForm*>(&control_))
     if (HandleFormMessage(*form, msg, wp, lp, result)) return true;
 
@@ -178,7 +162,8 @@ bool TWin32Peer::Handle(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
     case WM_PAINT:
       if (!custom) {
         result = CallDefault(msg, wp, lp);
-        PaintNativeOverlay(control_, hwnd_);
+        TWindowDC dc(hwnd_);
+        PaintNativeOverlay(control_, hwnd_, dc.dc());
         return true;
       }
       Paint();
