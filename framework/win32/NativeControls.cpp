@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include <map>
+#include <optional>
 
 #include "framework/core/StdCtrls.h"
 #include "framework/win32/GdiCanvas.h"
@@ -212,6 +213,8 @@ void PaintNativeOverlay(TWinControl& control, HWND hwnd, HDC dc) {
   COMBOBOXINFO info{};
   info.cbSize = sizeof(info);
   if (!GetComboBoxInfo(hwnd, &info)) return;
+  std::optional<TWindowDC> own;
+  if (!dc) dc = own.emplace(hwnd).dc();
   TGdiCanvas c(dc);
   combo->PaintFrame(c, {0, 0, client.right, client.bottom},
                     {info.rcButton.left, info.rcButton.top, info.rcButton.right, info.rcButton.bottom});

@@ -31,7 +31,8 @@ bool MeasureNativeItem(TWinControl& control, MEASUREITEMSTRUCT& mis);
 bool ControlColor(TWinControl& child, HDC dc, LRESULT& brush);
 // Height of a child's window: a drop-down list's includes the room of its dropped list.
 int NativeHeight(const TWinControl& control);
-// Lets the control draw over what its system window painted itself (a list's border and button).
+// Lets the control draw over what its system window painted itself (a list's border and button),
+// into dc, or into the window itself when dc is null.
 void PaintNativeOverlay(TWinControl& control, HWND hwnd, HDC dc);
 
 }  // namespace qev::win32
