@@ -68,7 +68,7 @@ TsuiButton::TsuiButton(TComponent* owner) : TsuiCustomButton(owner) {
 }
 
 TsuiImageButton::TsuiImageButton(TComponent* owner) : TsuiCustomButton(owner) {
-  SetBounds(0, 0, 21, 21);
+  SetBounds(0, 0, kTitleButtonSize, kTitleButtonSize);
   SetTabStop(false);
 }
 

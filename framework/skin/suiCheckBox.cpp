@@ -9,6 +9,11 @@
 
 namespace qev {
 
+namespace {
+// The caption starts after the box and a gap.
+constexpr int kCaptionLeft = kCheckSize + 6;
+}  // namespace
+
 TsuiCheckBox::TsuiCheckBox(TComponent* owner) : TWinControl(owner) {
   SetTabStop(true);
   Font().SetName(kSkinFontName);
@@ -48,8 +53,8 @@ void TsuiCheckBox::AdjustSize() {
   TWidgetSet* ws = WidgetSet();
   if (!ws) return;
   TPoint t = ws->MeasureText(Font(), Caption(), 0, tfSingleLine);
-  // Box of 13, a gap, the caption, and room for the focus frame.
-  SetBounds(Left(), Top(), 13 + 6 + t.X + 4, Height());
+  // Room for the focus frame after the caption.
+  SetBounds(Left(), Top(), kCaptionLeft + t.X + 4, Height());
 }
 
 void TsuiCheckBox::KeyDown(std::uint16_t& key, TShiftState shift) {
@@ -82,7 +87,7 @@ void TsuiCheckBox::Paint(TCanvas& c) {
   // A disabled control keeps a colour the program chose; the default text colour turns grey.
   TColor color = Font().Color();
   if (!Enabled() && color == clWindowText) color = clGrayText;
-  TRect r{19, 0, Width(), Height()};
+  TRect r{kCaptionLeft, 0, Width(), Height()};
   DrawTextIn(c, Font(), color, Caption(), r, tfSingleLine | tfVCenter);
   if (Focused() && !Caption().empty()) {
     TRect t = r;

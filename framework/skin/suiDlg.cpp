@@ -12,7 +12,6 @@ namespace qev {
 namespace {
 
 constexpr int kMargin = 16;
-constexpr int kIconSize = 32;
 constexpr int kButtonWidth = 80;
 constexpr int kButtonHeight = 25;
 constexpr int kButtonGap = 10;
@@ -32,12 +31,12 @@ std::unique_ptr<TsuiDialogForm> BuildDialog(const std::string& caption, const TF
   form->SetPosition(TPosition::poScreenCenter);
 
   TPoint textSize = Measure(textFont, text, 360);
-  int textLeft = kMargin + (icon != TsuiIconType::suiNone ? kIconSize + 12 : 0);
+  int textLeft = kMargin + (icon != TsuiIconType::suiNone ? kDialogIconSize + 12 : 0);
   int buttonsWidth = static_cast<int>(buttons.size()) * (kButtonWidth + kButtonGap) - kButtonGap;
   int contentWidth =
       std::max({textLeft + std::max(textSize.X, withEdit ? 260 : 0) + kMargin, buttonsWidth + 2 * kMargin, 240});
   int top = kTitleBarHeight + kMargin;
-  int textHeight = std::max(textSize.Y, icon != TsuiIconType::suiNone ? kIconSize : 0);
+  int textHeight = std::max(textSize.Y, icon != TsuiIconType::suiNone ? kDialogIconSize : 0);
   int editTop = top + textHeight + 8;
   int buttonsTop = (withEdit ? editTop + 21 : top + textHeight) + kMargin;
   int height = buttonsTop + kButtonHeight + kMargin;
@@ -54,7 +53,7 @@ std::unique_ptr<TsuiDialogForm> BuildDialog(const std::string& caption, const TF
   if (icon != TsuiIconType::suiNone) {
     form->Icon = new TsuiDialogIcon(form.get(), icon);
     form->Icon->SetParent(frame);
-    form->Icon->SetBounds(kMargin, top, kIconSize, kIconSize);
+    form->Icon->SetBounds(kMargin, top, kDialogIconSize, kDialogIconSize);
   }
   form->TextControl = new TsuiMessageText(form.get());
   form->TextControl->SetParent(frame);

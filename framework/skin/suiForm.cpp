@@ -57,11 +57,11 @@ void TsuiForm::SetBounds(int left, int top, int width, int height) {
 }
 
 void TsuiForm::PlaceTitleButtons() {
-  // From the right edge inwards, 21 x 21 at top 5, just inside the border.
+  // From the right edge inwards, just inside the border, one pixel apart.
   int right = Width() - borderWidth_;
   for (TsuiTitleBarButton* b : {&Close, &Max, &Min, &ControlBox}) {
-    b->Bounds = {right - 21, 5, right, 26};
-    if (b->Visible) right -= 22;
+    b->Bounds = {right - kTitleButtonSize, kTitleButtonTop, right, kTitleButtonTop + kTitleButtonSize};
+    if (b->Visible) right -= kTitleButtonSize + 1;
   }
 }
 
