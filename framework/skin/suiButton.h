@@ -56,7 +56,7 @@ class TsuiImageButton : public TsuiCustomButton {
   void SetDrawFocused(bool v) { drawFocused_ = v; }
   bool Stretch() const { return stretch_; }
   void SetStretch(bool v) { stretch_ = v; }
-  // Stored settings: the pictures are drawn at their own size over the parent's colour.
+  // Stored settings: the button keeps its own size and paints over the parent's colour.
   bool Transparent() const { return transparent_; }
   void SetTransparent(bool v) { transparent_ = v; }
   bool AutoSize() const { return autoSize_; }

@@ -44,8 +44,6 @@ class TsuiForm : public TWinControl {
 
   void Paint(TCanvas& canvas) override;
   void HandleCreated() override { ApplyToForm(); }
-  bool CloseHot() const { return closeHot_; }
-  bool ClosePressed() const { return closePressed_; }
   void SetParent(TWinControl* parent) override;
   void SetBounds(int left, int top, int width, int height) override;
 
