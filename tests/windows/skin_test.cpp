@@ -53,13 +53,7 @@ void Settle(TCustomForm& form) {
 
 // What a window paints into a memory DC when asked to print its client area.
 std::vector<std::uint32_t> PrintedClient(HWND h, int width, int height) {
-  BITMAPINFO bi{};
-  bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
-  bi.bmiHeader.biWidth = width;
-  bi.bmiHeader.biHeight = -height;
-  bi.bmiHeader.biPlanes = 1;
-  bi.bmiHeader.biBitCount = 32;
-  bi.bmiHeader.biCompression = BI_RGB;
+  BITMAPINFO bi = wintest::TopDownBitmap(width, height);
   void* bits = nullptr;
   HDC screen = GetDC(nullptr);
   HDC mem = CreateCompatibleDC(screen);
