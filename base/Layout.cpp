@@ -5,6 +5,8 @@
 #include "framework/skin/suiCheckBox.h"
 #include "framework/skin/suiComboBox.h"
 #include "framework/skin/suiForm.h"
+#include "framework/skin/suiGroupBox.h"
+#include "framework/skin/suiProgressBar.h"
 
 namespace qev {
 

@@ -3,6 +3,7 @@
 #include "framework/core/Application.h"
 #include "framework/skin/suiCheckBox.h"
 #include "framework/skin/suiComboBox.h"
+#include "framework/skin/suiProgressBar.h"
 #include "install/InstallEngine.h"
 #include "install/InstallLog.h"
 #include "install/Payloads.h"

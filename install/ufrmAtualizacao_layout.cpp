@@ -4,6 +4,8 @@
 #include "framework/skin/SkinMetrics.h"
 #include "framework/skin/suiCheckBox.h"
 #include "framework/skin/suiComboBox.h"
+#include "framework/skin/suiGroupBox.h"
+#include "framework/skin/suiProgressBar.h"
 #include "install/ufrmAtualizacao.h"
 
 namespace qev {

@@ -7,6 +7,8 @@ TApplication applicationInstance;
 TScreen screenInstance;
 }  // namespace
 
+const char* const kUnknownErrorText = "An unexpected error occurred.";
+
 TApplication* Application = &applicationInstance;
 TScreen* Screen = &screenInstance;
 
@@ -24,8 +26,8 @@ void TApplication::Run() {
   if (!ws || !mainForm_) return;
   try {
     mainForm_->Show();
-  } catch (const std::exception& e) {
-    HandleException(e);
+  } catch (...) {
+    HandleCurrentException();
   }
   if (!terminated_) ws->RunLoop(*this);
 }
@@ -42,6 +44,20 @@ void TApplication::Minimize() {
 }
 
 void TApplication::HandleException(const std::exception& e) { ShowException(e.what()); }
+
+void TApplication::HandleCurrentException() noexcept {
+  try {
+    try {
+      throw;
+    } catch (const std::exception& e) {
+      HandleException(e);
+    } catch (...) {
+      ShowException(kUnknownErrorText);
+    }
+  } catch (...) {
+    // The error box itself failed (no memory left, say): there is nothing more to show.
+  }
+}
 
 void TApplication::ShowException(const std::string& message) {
   if (TWidgetSet* ws = WidgetSet()) ws->ShowErrorBox(title_, message);

@@ -41,6 +41,9 @@ class TApplication : public TComponent {
   // The error box for an error that no handler caught.
   void HandleException(const std::exception& e);
   void ShowException(const std::string& message);
+  // The error box for the exception being handled, of whatever type; call it inside a catch
+  // block. Nothing leaves it, so it may stand where a message enters the program from the system.
+  void HandleCurrentException() noexcept;
   // A message box captioned with the title, for a run without a window.
   void MessageBox(const std::string& message, bool error);
 
@@ -54,6 +57,8 @@ class TApplication : public TComponent {
 };
 
 extern TApplication* Application;
+// The error box's text for an error that carries no message of its own.
+extern const char* const kUnknownErrorText;
 
 class TScreen {
  public:

@@ -48,8 +48,9 @@ class TCanvas {
   virtual void FillRect(const TRect& r) = 0;
   // Outline with Pen, filled with Brush unless the brush is clear.
   virtual void Rectangle(const TRect& r) = 0;
-  virtual void RoundRect(const TRect& r, int radius) = 0;
   virtual void Line(int x1, int y1, int x2, int y2) = 0;
+  // The system's dotted focus frame; drawn by inverting, so drawing it again takes it away.
+  virtual void FocusRect(const TRect& r) = 0;
   // Vertical gradient from top colour to bottom colour.
   virtual void GradientFillV(const TRect& r, TColor top, TColor bottom) = 0;
   // Text in Font; the background is filled with Brush unless the brush is clear.

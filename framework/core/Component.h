@@ -18,6 +18,7 @@ class TComponent : public TObject {
   TComponent* Owner() const { return owner_; }
   int ComponentCount() const { return static_cast<int>(components_.size()); }
   TComponent* Components(int index) const { return components_.at(static_cast<size_t>(index)); }
+  // The owned component of this name, or null.
   TComponent* FindComponent(const std::string& name) const;
 
   const std::string& Name() const { return name_; }

@@ -208,21 +208,6 @@ void TWinControl::StateChanged() {
   Invalidate();
 }
 
-int TWinControl::TabOrder() const {
-  if (!Parent()) return -1;
-  const auto& list = Parent()->tabList_;
-  auto it = std::find(list.begin(), list.end(), this);
-  return it == list.end() ? -1 : static_cast<int>(it - list.begin());
-}
-
-void TWinControl::SetTabOrder(int order) {
-  if (!Parent()) return;
-  auto& list = Parent()->tabList_;
-  list.erase(std::remove(list.begin(), list.end(), this), list.end());
-  order = std::clamp(order, 0, static_cast<int>(list.size()));
-  list.insert(list.begin() + order, this);
-}
-
 std::vector<TWinControl*> TWinControl::TabList() const { return tabList_; }
 
 bool TWinControl::CanFocus() const {

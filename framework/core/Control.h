@@ -45,8 +45,6 @@ class TControl : public TComponent {
   void SetCaption(const std::string& v);
   const std::string& Hint() const { return hint_; }
   void SetHint(const std::string& v) { hint_ = v; }
-  bool ShowHint() const { return showHint_; }
-  void SetShowHint(bool v) { showHint_ = v; }
 
   TFont& Font() { return font_; }
   const TFont& Font() const { return font_; }
@@ -103,7 +101,6 @@ class TControl : public TComponent {
   TRect bounds_{};
   bool visible_ = true;
   bool enabled_ = true;
-  bool showHint_ = false;
   bool parentColor_ = true;
   bool pressed_ = false;
   std::string caption_;
@@ -119,15 +116,48 @@ class TGraphicControl : public TControl {
   using TControl::TControl;
 };
 
-// The native window kind that stands for a windowed control.
-enum class TNativeKind { Custom, Edit, Memo, ComboBox };
+// The standard control a windowed control stands for: it decides the native window a backend
+// makes, the standard requests the control answers and the role that screen readers announce.
+enum class TNativeKind {
+  Custom,  // a container or a surface of its own: forms, panels, frames, pictures
+  PushButton,
+  CheckBox,
+  RadioButton,
+  ComboBox,  // a system drop-down list, its items and frame drawn by the control
+  ProgressBar,
+  GroupBox,
+  StaticText,
+  Edit,  // a system edit of one line
+  Memo,  // a system edit of many lines
+};
+
+// A standard request put to a control in the terms of its kind, as automation tools put them.
+enum class TNativeRequestId {
+  Click,     // a click by the operator
+  GetCheck,  // Result: 1 checked, 0 not
+  SetCheck,  // Arg: 1 checked, 0 not
+  GetPos,    // Result: the position
+  SetPos,    // Arg: the new position; Result: the previous one
+  GetRange,  // Arg: nonzero for the low end, 0 for the high end; Result: that end
+};
+
+struct TNativeRequest {
+  TNativeRequestId Id = TNativeRequestId::Click;
+  int Arg = 0;
+  int Result = 0;
+};
 
 class TWinControl : public TControl {
  public:
-  virtual TNativeKind NativeKind() const { return TNativeKind::Custom; }
-
   explicit TWinControl(TComponent* owner);
   ~TWinControl() override;
+
+  virtual TNativeKind NativeKind() const { return TNativeKind::Custom; }
+  // Answers a standard request of the control's kind; false leaves it to the system's default.
+  virtual bool AnswerNative(TNativeRequest& request) {
+    (void)request;
+    return false;
+  }
 
   int ControlCount() const { return static_cast<int>(controls_.size()); }
   TControl* Controls(int i) const { return controls_.at(static_cast<size_t>(i)); }
@@ -139,8 +169,6 @@ class TWinControl : public TControl {
 
   bool TabStop() const { return tabStop_; }
   void SetTabStop(bool v) { tabStop_ = v; }
-  int TabOrder() const;
-  void SetTabOrder(int order);
   // Windowed children in tab order.
   std::vector<TWinControl*> TabList() const;
 

@@ -8,8 +8,8 @@
 
 namespace qev {
 
-// Which edge of the parent a control keeps to. Stored for the layout tables, which place
-// every control explicitly; nothing moves a control by it.
+// Which edge of the parent a control keeps to. Stored only: every control stands where its own
+// bounds put it, and nothing moves a control by its alignment.
 enum class TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
 
 enum class TBevelCut { bvNone, bvLowered, bvRaised };

@@ -41,9 +41,6 @@ class TFont {
     style_ = other.style_;
     Changed();
   }
-  bool SameAs(const TFont& o) const {
-    return name_ == o.name_ && height_ == o.height_ && color_ == o.color_ && style_ == o.style_;
-  }
 
  private:
   template <class T>

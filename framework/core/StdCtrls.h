@@ -1,5 +1,8 @@
-// The standard edit: the text-editing base the skinned and data edits share.
+// The standard edit and drop-down list: the bases that the skinned and data controls build on.
 #pragma once
+
+#include <string>
+#include <vector>
 
 #include "framework/core/Control.h"
 
@@ -23,6 +26,46 @@ class TCustomEdit : public TWinControl {
 
  private:
   bool readOnly_ = false;
+};
+
+// What the system asks of one item of a list whose items the control draws.
+struct TItemDrawState {
+  bool Selected = false;
+  bool Disabled = false;
+  bool Focused = false;
+  bool InField = false;  // the closed list's field, not a line of the dropped list
+};
+
+// A drop-down list to choose one of its items from. The backend shows a system list and leaves
+// the drawing of its items, and of anything over its frame, to the control.
+class TCustomComboBox : public TWinControl {
+ public:
+  explicit TCustomComboBox(TComponent* owner);
+  TNativeKind NativeKind() const override { return TNativeKind::ComboBox; }
+
+  const std::vector<std::string>& Items() const { return items_; }
+  void SetItems(const std::vector<std::string>& items);
+  int ItemIndex() const { return itemIndex_; }
+  // A change by the program raises no OnChange.
+  void SetItemIndex(int i);
+  int ItemHeight() const { return itemHeight_; }
+  void SetItemHeight(int h) { itemHeight_ = h; }
+
+  TNotifyEvent OnChange;
+  // The operator chose an item (in the list or with the keys): raises OnChange.
+  void UserSelect(int i);
+
+  // Draws one item, or the empty field when index is not an item's.
+  virtual void DrawItem(TCanvas& canvas, int index, const TRect& rect, TItemDrawState state) = 0;
+  // Draws over the frame the system painted; `button` is where the system put its drop-down button.
+  virtual void PaintFrame(TCanvas& canvas, const TRect& client, const TRect& button) {
+    (void)canvas, (void)client, (void)button;
+  }
+
+ private:
+  std::vector<std::string> items_;
+  int itemIndex_ = -1;
+  int itemHeight_ = 16;
 };
 
 }  // namespace qev

@@ -24,10 +24,10 @@ TDrawOp TRecordingCanvas::Make(TDrawOp::Kind k, const TRect& r, TColor c) const 
 
 void TRecordingCanvas::FillRect(const TRect& r) { Ops.push_back(Make(TDrawOp::Fill, r, Brush.Color)); }
 void TRecordingCanvas::Rectangle(const TRect& r) { Ops.push_back(Make(TDrawOp::Rect, r, Pen.Color)); }
-void TRecordingCanvas::RoundRect(const TRect& r, int) { Ops.push_back(Make(TDrawOp::RoundRect, r, Pen.Color)); }
 void TRecordingCanvas::Line(int x1, int y1, int x2, int y2) {
   Ops.push_back(Make(TDrawOp::Line, {x1, y1, x2, y2}, Pen.Color));
 }
+void TRecordingCanvas::FocusRect(const TRect& r) { Ops.push_back(Make(TDrawOp::Focus, r, 0)); }
 void TRecordingCanvas::GradientFillV(const TRect& r, TColor top, TColor) {
   Ops.push_back(Make(TDrawOp::Gradient, r, top));
 }

@@ -14,7 +14,7 @@
 namespace qev::headless {
 
 struct TDrawOp {
-  enum Kind { Fill, Rect, RoundRect, Line, Gradient, Text, Image } kind = Fill;
+  enum Kind { Fill, Rect, Line, Focus, Gradient, Text, Image } kind = Fill;
   TRect rect;        // in the coordinates of the canvas's root, after child origins
   TColor color = 0;  // fill colour, or text colour for Text
   std::string text;
@@ -33,8 +33,8 @@ class TRecordingCanvas : public TCanvas {
 
   void FillRect(const TRect& r) override;
   void Rectangle(const TRect& r) override;
-  void RoundRect(const TRect& r, int radius) override;
   void Line(int x1, int y1, int x2, int y2) override;
+  void FocusRect(const TRect& r) override;
   void GradientFillV(const TRect& r, TColor top, TColor bottom) override;
   void DrawText(const std::string& text, TRect& r, unsigned flags) override;
   TPoint TextExtent(const std::string& text) override;

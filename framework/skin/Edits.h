@@ -16,11 +16,6 @@ class TsuiEdit : public TCustomEdit {
 class TsuiMaskEdit : public TCustomEdit {
  public:
   explicit TsuiMaskEdit(TComponent* owner);
-  const std::string& EditMask() const { return mask_; }
-  void SetEditMask(const std::string& m) { mask_ = m; }
-
- private:
-  std::string mask_;
 };
 
 class TsuiMemo : public TCustomEdit {

@@ -19,10 +19,6 @@ class TGradPan : public TWinControl {
   void SetEndColor(TColor c);
   TGradDirection Direction() const { return direction_; }
   void SetDirection(TGradDirection d);
-  // Width of the strip along every edge that the children leave free; layouts place the
-  // children inside it.
-  int ChildMargin() const { return childMargin_; }
-  void SetChildMargin(int v) { childMargin_ = v; }
 
   // Draws the gradient only: the panel shows no caption.
   void Paint(TCanvas& canvas) override;
@@ -31,7 +27,6 @@ class TGradPan : public TWinControl {
   TColor startColor_ = clWhite;
   TColor endColor_ = clSilver;
   TGradDirection direction_ = TGradDirection::gdVertical;
-  int childMargin_ = 1;
 };
 
 }  // namespace qev

@@ -10,11 +10,15 @@ namespace qev {
 class TsuiCustomButton : public TWinControl {
  public:
   explicit TsuiCustomButton(TComponent* owner);
+  TNativeKind NativeKind() const override { return TNativeKind::PushButton; }
+  // A click, and a check state that is always clear.
+  bool AnswerNative(TNativeRequest& request) override;
 
-  TsuiUIStyle UIStyle() const { return uiStyle_; }
-  void SetUIStyle(TsuiUIStyle s) { uiStyle_ = s; }
   TModalResult ModalResult() const { return modalResult_; }
   void SetModalResult(TModalResult r) { modalResult_ = r; }
+  // Stored setting; the look here does not depend on it.
+  TsuiUIStyle UIStyle() const { return uiStyle_; }
+  void SetUIStyle(TsuiUIStyle s) { uiStyle_ = s; }
 
   bool Hot() const { return hot_; }
   bool Down() const { return down_; }
@@ -52,6 +56,7 @@ class TsuiImageButton : public TsuiCustomButton {
   void SetDrawFocused(bool v) { drawFocused_ = v; }
   bool Stretch() const { return stretch_; }
   void SetStretch(bool v) { stretch_ = v; }
+  // Stored settings: the button keeps its own size and paints over the parent's colour.
   bool Transparent() const { return transparent_; }
   void SetTransparent(bool v) { transparent_ = v; }
   bool AutoSize() const { return autoSize_; }

@@ -9,15 +9,19 @@ namespace qev {
 class TsuiCheckBox : public TWinControl {
  public:
   explicit TsuiCheckBox(TComponent* owner);
+  TNativeKind NativeKind() const override { return TNativeKind::CheckBox; }
+  // A click, and the check state read and set.
+  bool AnswerNative(TNativeRequest& request) override;
 
   bool Checked() const { return checked_; }
   virtual void SetChecked(bool v);
-  TsuiUIStyle UIStyle() const { return uiStyle_; }
-  void SetUIStyle(TsuiUIStyle s) { uiStyle_ = s; }
   bool AutoSize() const { return autoSize_; }
   void SetAutoSize(bool v);
   bool Transparent() const { return transparent_; }
   void SetTransparent(bool v) { transparent_ = v; }
+  // Stored setting; the look here does not depend on it.
+  TsuiUIStyle UIStyle() const { return uiStyle_; }
+  void SetUIStyle(TsuiUIStyle s) { uiStyle_ = s; }
 
   void KeyDown(std::uint16_t& key, TShiftState shift) override;
   void Paint(TCanvas& canvas) override;
@@ -39,6 +43,7 @@ class TsuiCheckBox : public TWinControl {
 class TsuiRadioButton : public TsuiCheckBox {
  public:
   explicit TsuiRadioButton(TComponent* owner);
+  TNativeKind NativeKind() const override { return TNativeKind::RadioButton; }
   // Turning selected clears the other radio buttons of the same parent and raises OnClick.
   void SetChecked(bool v) override;
 

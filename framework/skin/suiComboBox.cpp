@@ -1,76 +1,35 @@
 #include "framework/skin/suiComboBox.h"
 
-#include <algorithm>
-
-#include "framework/skin/SkinMetrics.h"
+#include "framework/skin/SkinDraw.h"
 
 namespace qev {
 
-TsuiComboBox::TsuiComboBox(TComponent* owner) : TWinControl(owner) {
-  SetTabStop(true);
-  SetColor(clWhite);
+TsuiComboBox::TsuiComboBox(TComponent* owner) : TCustomComboBox(owner) { SetColor(clWhite); }
+
+void TsuiComboBox::DrawItem(TCanvas& c, int index, const TRect& r, TItemDrawState state) {
+  FillArea(c, r, state.Selected && !state.Disabled ? clHighlight : Color());
+  if (index >= 0 && index < static_cast<int>(Items().size())) {
+    TColor color = state.Disabled ? clGrayText : state.Selected ? clHighlightText : Font().Color();
+    DrawTextIn(c, Font(), color, Items()[static_cast<size_t>(index)], {r.Left + 3, r.Top, r.Right - 2, r.Bottom},
+               tfSingleLine | tfVCenter | tfNoPrefix | tfEndEllipsis);
+  }
+  if (state.Focused && state.InField) c.FocusRect(r);
 }
 
-void TsuiComboBox::SetItems(const std::vector<std::string>& items) {
-  items_ = items;
-  if (itemIndex_ >= static_cast<int>(items_.size())) itemIndex_ = -1;
-  StateChanged();
-}
-
-void TsuiComboBox::SetItemIndex(int i) {
-  if (i < -1 || i >= static_cast<int>(items_.size())) i = -1;
-  if (i == itemIndex_) return;
-  itemIndex_ = i;
-  SetCaption(i >= 0 ? items_[static_cast<size_t>(i)] : std::string());
-  StateChanged();
-}
-
-void TsuiComboBox::UserSelect(int i) {
-  SetItemIndex(i);
-  if (OnChange) OnChange(this);
-}
-
-TsuiGroupBox::TsuiGroupBox(TComponent* owner) : TWinControl(owner) {
-  Font().SetName(kSkinFontName);
-  Font().SetHeight(-12);
-}
-
-int ProgressPercent(int min, int max, int position) {
-  if (max == min) return 0;
-  return static_cast<int>(static_cast<long long>(position - min) * 100 / (max - min));
-}
-
-TsuiProgressBar::TsuiProgressBar(TComponent* owner) : TWinControl(owner) {}
-
-void TsuiProgressBar::Changed() {
-  StateChanged();
-  if (TWinPeer* p = Peer()) p->Update();
-}
-
-void TsuiProgressBar::SetMin(int v) {
-  if (v == min_) return;
-  min_ = v;
-  Changed();
-}
-
-void TsuiProgressBar::SetMax(int v) {
-  if (v == max_) return;
-  max_ = v;
-  Changed();
-}
-
-void TsuiProgressBar::SetPosition(int v) {
-  v = std::clamp(v, std::min(min_, max_), std::max(min_, max_));
-  if (v == position_) return;
-  position_ = v;
-  Changed();
-}
-
-int TsuiProgressBar::DoneWidth() const {
-  int inner = std::max(0, Width() - 2);
-  if (max_ == min_) return 1;
-  long long w = static_cast<long long>(position_ - min_) * inner / (max_ - min_);
-  return static_cast<int>(std::clamp<long long>(w, 1, inner));
+void TsuiComboBox::PaintFrame(TCanvas& c, const TRect& client, const TRect& button) {
+  // A flat border in place of the sunken edge, and a flat button with a plain arrow.
+  c.Brush.Style = TBrushStyle::bsClear;
+  c.Pen.Color = borderColor_;
+  c.Rectangle(client);
+  c.Pen.Color = Color();
+  c.Rectangle({1, 1, client.Right - 1, client.Bottom - 1});
+  TRect face{button.Left, 1, client.Right - 1, client.Bottom - 1};
+  FillArea(c, face, buttonColor_);
+  c.Pen.Color = borderColor_;
+  c.Line(face.Left - 1, face.Top, face.Left - 1, face.Bottom);
+  int cx = (face.Left + face.Right) / 2, cy = (face.Top + face.Bottom) / 2 - 1;
+  c.Brush.Color = Enabled() ? arrowColor_ : clGrayText;
+  for (int i = 0; i < 4; ++i) c.FillRect({cx - 3 + i, cy + i, cx + 4 - i, cy + i + 1});
 }
 
 }  // namespace qev

@@ -3,14 +3,15 @@
 #include <algorithm>
 #include <memory>
 
+#include "framework/skin/SkinDraw.h"
 #include "framework/skin/SkinMetrics.h"
+#include "framework/skin/SkinPictures.h"
 
 namespace qev {
 
 namespace {
 
 constexpr int kMargin = 16;
-constexpr int kIconSize = 32;
 constexpr int kButtonWidth = 80;
 constexpr int kButtonHeight = 25;
 constexpr int kButtonGap = 10;
@@ -23,19 +24,19 @@ TPoint Measure(const TFont& font, const std::string& text, int maxWidth) {
 // Builds the window: frame with the caption, icon, text, optional edit, buttons; sized to the text.
 std::unique_ptr<TsuiDialogForm> BuildDialog(const std::string& caption, const TFont& captionFont,
                                             const std::string& text, const TFont& textFont, TsuiIconType icon,
-                                            const std::vector<TsuiDialogButton>& buttons, TCursor cursor, bool withEdit,
-                                            char passwordChar) {
+                                            const std::vector<TsuiDialogButton>& buttons, TCursor cursor,
+                                            bool withEdit) {
   auto form = std::make_unique<TsuiDialogForm>(nullptr);
   form->SetCaption(caption);
   form->SetPosition(TPosition::poScreenCenter);
 
   TPoint textSize = Measure(textFont, text, 360);
-  int textLeft = kMargin + (icon != TsuiIconType::suiNone ? kIconSize + 12 : 0);
+  int textLeft = kMargin + (icon != TsuiIconType::suiNone ? kDialogIconSize + 12 : 0);
   int buttonsWidth = static_cast<int>(buttons.size()) * (kButtonWidth + kButtonGap) - kButtonGap;
   int contentWidth =
       std::max({textLeft + std::max(textSize.X, withEdit ? 260 : 0) + kMargin, buttonsWidth + 2 * kMargin, 240});
   int top = kTitleBarHeight + kMargin;
-  int textHeight = std::max(textSize.Y, icon != TsuiIconType::suiNone ? kIconSize : 0);
+  int textHeight = std::max(textSize.Y, icon != TsuiIconType::suiNone ? kDialogIconSize : 0);
   int editTop = top + textHeight + 8;
   int buttonsTop = (withEdit ? editTop + 21 : top + textHeight) + kMargin;
   int height = buttonsTop + kButtonHeight + kMargin;
@@ -52,7 +53,7 @@ std::unique_ptr<TsuiDialogForm> BuildDialog(const std::string& caption, const TF
   if (icon != TsuiIconType::suiNone) {
     form->Icon = new TsuiDialogIcon(form.get(), icon);
     form->Icon->SetParent(frame);
-    form->Icon->SetBounds(kMargin, top, kIconSize, kIconSize);
+    form->Icon->SetBounds(kMargin, top, kDialogIconSize, kDialogIconSize);
   }
   form->TextControl = new TsuiMessageText(form.get());
   form->TextControl->SetParent(frame);
@@ -64,7 +65,6 @@ std::unique_ptr<TsuiDialogForm> BuildDialog(const std::string& caption, const TF
     form->Edit = new TsuiEdit(form.get());
     form->Edit->SetParent(frame);
     form->Edit->SetBounds(textLeft, editTop, contentWidth - textLeft - kMargin, 21);
-    (void)passwordChar;
   }
 
   int left = (contentWidth - buttonsWidth) / 2;
@@ -113,7 +113,7 @@ TsuiMessageDialog::TsuiMessageDialog(TComponent* owner) : TComponent(owner) {
 }
 
 TModalResult TsuiMessageDialog::ShowModal() {
-  auto form = BuildDialog(Caption, CaptionFont, Text, Font, IconType, Buttons, ButtonCursor, false, '\0');
+  auto form = BuildDialog(Caption, CaptionFont, Text, Font, IconType, Buttons, ButtonCursor, false);
   return form->ShowModal();
 }
 
@@ -124,11 +124,23 @@ TsuiInputDialog::TsuiInputDialog(TComponent* owner) : TComponent(owner) {
 
 TModalResult TsuiInputDialog::ShowModal() {
   auto form = BuildDialog(Caption, CaptionFont, PromptText, Font, TsuiIconType::suiNone,
-                          {{OkCaption, mrOk}, {CancelCaption, mrCancel}}, ButtonCursor, true, PasswordChar);
+                          {{OkCaption, mrOk}, {CancelCaption, mrCancel}}, ButtonCursor, true);
   form->Edit->SetText(ValueText);
   TModalResult r = form->ShowModal();
   if (r == mrOk) ValueText = form->Edit->Text();
   return r;
 }
+
+void TsuiMessageText::Paint(TCanvas& c) {
+  FillArea(c, ClientRect(), Color());
+  DrawTextIn(c, Font(), Font().Color(), Caption(), ClientRect(), tfWordBreak | tfNoPrefix);
+}
+
+void TsuiDialogIcon::Paint(TCanvas& c) {
+  FillArea(c, ClientRect(), Color());
+  c.Draw((Width() - kDialogIconSize) / 2, (Height() - kDialogIconSize) / 2, DialogIconPicture(type_, Color()));
+}
+
+void TsuiDialogForm::Paint(TCanvas& c) { FillArea(c, ClientRect(), Color()); }
 
 }  // namespace qev

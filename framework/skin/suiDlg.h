@@ -16,6 +16,7 @@ namespace qev {
 class TsuiMessageText : public TWinControl {
  public:
   explicit TsuiMessageText(TComponent* owner);
+  TNativeKind NativeKind() const override { return TNativeKind::StaticText; }
   void Paint(TCanvas& canvas) override;
 };
 
@@ -57,11 +58,12 @@ class TsuiMessageDialog : public TComponent {
   TFont Font;         // the message text
   TFont CaptionFont;  // the title bar
   TsuiIconType IconType = TsuiIconType::suiNone;
-  TPosition Position = TPosition::poScreenCenter;
-  TsuiUIStyle UIStyle = TsuiUIStyle::WinXP;
   TCursor ButtonCursor = TCursor::crHandPoint;
   // Left to right; the first one has the focus.
   std::vector<TsuiDialogButton> Buttons = {{"OK", mrOk}};
+  // Stored settings: every dialog is centred on the screen in the one look.
+  TPosition Position = TPosition::poScreenCenter;
+  TsuiUIStyle UIStyle = TsuiUIStyle::WinXP;
 
   // Shows the dialog and returns the modal result of the button pressed.
   TModalResult ShowModal();
@@ -74,14 +76,16 @@ class TsuiInputDialog : public TComponent {
   std::string Caption;
   std::string PromptText;
   std::string ValueText;
-  char PasswordChar = '\0';
   TFont Font;
   TFont CaptionFont;
-  TPosition Position = TPosition::poScreenCenter;
-  TsuiUIStyle UIStyle = TsuiUIStyle::WinXP;
   TCursor ButtonCursor = TCursor::crHandPoint;
   std::string OkCaption = "OK";
   std::string CancelCaption = "Cancelar";
+  // Stored settings: every dialog is centred on the screen in the one look, and the typed text
+  // shows as typed (the program's dialogs keep no password character).
+  TPosition Position = TPosition::poScreenCenter;
+  TsuiUIStyle UIStyle = TsuiUIStyle::WinXP;
+  char PasswordChar = '\0';
 
   // Returns mrOk with ValueText set to what was typed, or mrCancel.
   TModalResult ShowModal();

@@ -1,6 +1,10 @@
 #include "framework/skin/suiForm.h"
 
+#include <algorithm>
+
+#include "framework/skin/SkinDraw.h"
 #include "framework/skin/SkinMetrics.h"
+#include "framework/skin/SkinPictures.h"
 
 namespace qev {
 
@@ -53,11 +57,11 @@ void TsuiForm::SetBounds(int left, int top, int width, int height) {
 }
 
 void TsuiForm::PlaceTitleButtons() {
-  // From the right edge inwards, 21 x 21 at top 5, just inside the border.
+  // From the right edge inwards, just inside the border, one pixel apart.
   int right = Width() - borderWidth_;
   for (TsuiTitleBarButton* b : {&Close, &Max, &Min, &ControlBox}) {
-    b->Bounds = {right - 21, 5, right, 26};
-    if (b->Visible) right -= 22;
+    b->Bounds = {right - kTitleButtonSize, kTitleButtonTop, right, kTitleButtonTop + kTitleButtonSize};
+    if (b->Visible) right -= kTitleButtonSize + 1;
   }
 }
 
@@ -98,6 +102,41 @@ void TsuiForm::MouseLeave() {
     closeHot_ = false;
     Invalidate();
   }
+}
+
+void TsuiForm::Paint(TCanvas& c) {
+  const int w = Width(), h = Height(), bw = borderWidth_, th = kTitleBarHeight;
+  FillArea(c, {bw, th, w - bw, h - bw}, Color());
+  FillArea(c, {0, th, bw, h}, borderColor_);
+  FillArea(c, {w - bw, th, w, h}, borderColor_);
+  FillArea(c, {0, h - bw, w, h}, borderColor_);
+
+  c.StretchDraw({kTitleEndWidth, 0, w - kTitleEndWidth, th}, TitleBarPicture(TTitleSection::Middle, borderColor_));
+  c.Draw(0, 0, TitleBarPicture(TTitleSection::LeftEnd, borderColor_, roundCorner_));
+  c.Draw(w - kTitleEndWidth, 0, TitleBarPicture(TTitleSection::RightEnd, borderColor_, roundCorner_));
+
+  int buttonsLeft = w - bw;
+  struct {
+    const TsuiTitleBarButton& button;
+    TTitleGlyph glyph;
+  } const buttons[] = {{Close, TTitleGlyph::Close},
+                       {Max, TTitleGlyph::Maximize},
+                       {Min, TTitleGlyph::Minimize},
+                       {ControlBox, TTitleGlyph::Menu}};
+  for (const auto& b : buttons) {
+    if (!b.button.Visible) continue;
+    TButtonState state = TButtonState::Normal;
+    if (&b.button == &Close) state = closePressed_ ? TButtonState::Pressed : closeHot_ ? TButtonState::Hot : state;
+    c.Draw(b.button.Bounds.Left, b.button.Bounds.Top,
+           TitleButtonPicture(b.glyph, state, borderColor_, b.button.Bounds.Top));
+    buttonsLeft = std::min(buttonsLeft, b.button.Bounds.Left);
+  }
+
+  // A dark shadow under the white caption, as XP titles have.
+  TRect r{bw + 5, 0, buttonsLeft - 4, th};
+  const unsigned flags = tfSingleLine | tfVCenter | tfNoPrefix | tfEndEllipsis;
+  DrawTextIn(c, Font(), TitleBarColorAt(th, borderColor_), Caption(), r.Offset(1, 1), flags);
+  DrawTextIn(c, Font(), Font().Color(), Caption(), r, flags);
 }
 
 }  // namespace qev

@@ -17,18 +17,20 @@ class TsuiForm : public TWinControl {
  public:
   explicit TsuiForm(TComponent* owner);
 
-  TsuiUIStyle UIStyle() const { return uiStyle_; }
-  void SetUIStyle(TsuiUIStyle s) { uiStyle_ = s; }
-  bool UIStyleAutoUpdateSub() const { return autoUpdateSub_; }
-  void SetUIStyleAutoUpdateSub(bool v) { autoUpdateSub_ = v; }
-  bool TitleBarCustom() const { return titleBarCustom_; }
-  void SetTitleBarCustom(bool v) { titleBarCustom_ = v; }
   TColor BorderColor() const { return borderColor_; }
   void SetBorderColor(TColor c);
   int BorderWidth() const { return borderWidth_; }
   void SetBorderWidth(int w);
   int RoundCorner() const { return roundCorner_; }
   void SetRoundCorner(int r);
+
+  // Stored settings; the look here does not depend on them.
+  TsuiUIStyle UIStyle() const { return uiStyle_; }
+  void SetUIStyle(TsuiUIStyle s) { uiStyle_ = s; }
+  bool UIStyleAutoUpdateSub() const { return autoUpdateSub_; }
+  void SetUIStyleAutoUpdateSub(bool v) { autoUpdateSub_ = v; }
+  bool TitleBarCustom() const { return titleBarCustom_; }
+  void SetTitleBarCustom(bool v) { titleBarCustom_ = v; }
   bool TitleBarDrawAppIcon() const { return drawAppIcon_; }
   void SetTitleBarDrawAppIcon(bool v) { drawAppIcon_ = v; }
 
@@ -42,8 +44,6 @@ class TsuiForm : public TWinControl {
 
   void Paint(TCanvas& canvas) override;
   void HandleCreated() override { ApplyToForm(); }
-  bool CloseHot() const { return closeHot_; }
-  bool ClosePressed() const { return closePressed_; }
   void SetParent(TWinControl* parent) override;
   void SetBounds(int left, int top, int width, int height) override;
 

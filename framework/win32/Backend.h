@@ -3,7 +3,8 @@
 
 namespace qev::win32 {
 
-// Process hardening, COM-free set-up, and the Win32 widget set and os services put in place.
+// Process hardening (libraries load from the system folder only), then the Win32 widget set and os
+// services put in place. COM comes up later, in Application->Initialize().
 void InstallBackend();
 
 }  // namespace qev::win32

@@ -53,19 +53,16 @@ void TGdiCanvas::Rectangle(const TRect& r) {
   ::Rectangle(dc_, r.Left, r.Top, r.Right, r.Bottom);
 }
 
-void TGdiCanvas::RoundRect(const TRect& r, int radius) {
-  TGdiObject pen(CreatePen(PS_SOLID, Pen.Width, ToColorRef(Pen.Color)));
-  TSelectGuard sp(dc_, pen.get());
-  SetDCBrushColor(dc_, ToColorRef(Brush.Color));
-  TSelectGuard sb(dc_, GetStockObject(Brush.Style == TBrushStyle::bsClear ? NULL_BRUSH : DC_BRUSH));
-  ::RoundRect(dc_, r.Left, r.Top, r.Right, r.Bottom, radius, radius);
-}
-
 void TGdiCanvas::Line(int x1, int y1, int x2, int y2) {
   TGdiObject pen(CreatePen(PS_SOLID, Pen.Width, ToColorRef(Pen.Color)));
   TSelectGuard sp(dc_, pen.get());
   MoveToEx(dc_, x1, y1, nullptr);
   LineTo(dc_, x2, y2);
+}
+
+void TGdiCanvas::FocusRect(const TRect& r) {
+  RECT rc = ToRECT(r);
+  DrawFocusRect(dc_, &rc);
 }
 
 void TGdiCanvas::GradientFillV(const TRect& r, TColor top, TColor bottom) {

@@ -16,8 +16,8 @@ class TGdiCanvas : public TCanvas {
 
   void FillRect(const TRect& r) override;
   void Rectangle(const TRect& r) override;
-  void RoundRect(const TRect& r, int radius) override;
   void Line(int x1, int y1, int x2, int y2) override;
+  void FocusRect(const TRect& r) override;
   void GradientFillV(const TRect& r, TColor top, TColor bottom) override;
   void DrawText(const std::string& text, TRect& r, unsigned flags) override;
   TPoint TextExtent(const std::string& text) override;

@@ -43,10 +43,6 @@ struct TFileTraits {
   static HANDLE Invalid() { return INVALID_HANDLE_VALUE; }
   static void Close(HANDLE h) { CloseHandle(h); }
 };
-struct TKernelTraits {
-  static HANDLE Invalid() { return nullptr; }
-  static void Close(HANDLE h) { CloseHandle(h); }
-};
 struct TRegTraits {
   static HKEY Invalid() { return nullptr; }
   static void Close(HKEY h) { RegCloseKey(h); }
@@ -58,7 +54,6 @@ struct TMemDCTraits {
 
 using TGdiObject = THandle<HGDIOBJ, TGdiTraits>;
 using TFileHandle = THandle<HANDLE, TFileTraits>;
-using TKernelHandle = THandle<HANDLE, TKernelTraits>;
 using TRegKey = THandle<HKEY, TRegTraits>;
 using TMemDC = THandle<HDC, TMemDCTraits>;
 

@@ -1,12 +1,13 @@
 #include "framework/win32/Win32Peer.h"
 
+#include <commctrl.h>
 #include <windowsx.h>
 
 #include "framework/core/Application.h"
 #include "framework/core/Exception.h"
 #include "framework/win32/GdiCanvas.h"
-#include "framework/win32/Glue.h"
 #include "framework/win32/Handles.h"
+#include "framework/win32/NativeControls.h"
 #include "framework/win32/Text.h"
 #include "framework/win32/Win32WidgetSet.h"
 
@@ -17,6 +18,7 @@ namespace {
 constexpr wchar_t kPeerProp[] = L"QEV.Peer";
 constexpr wchar_t kFormClass[] = L"QEVForm";
 constexpr wchar_t kControlClass[] = L"QEVControl";
+constexpr UINT_PTR kSubclassId = 1;
 
 DWORD FormStyle(TFormBorderStyle b) {
   switch (b) {
@@ -58,7 +60,7 @@ void TWin32Peer::RegisterClasses() {
   done = true;
   WNDCLASSEXW wc{};
   wc.cbSize = sizeof(wc);
-  wc.lpfnWndProc = WndProc;
+  wc.lpfnWndProc = ClassWindowProc;
   wc.hInstance = GetModuleHandleW(nullptr);
   wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   wc.hIcon = LoadIconW(wc.hInstance, L"MAINICON");
@@ -73,17 +75,17 @@ TWin32Peer* TWin32Peer::FromWindow(HWND hwnd) {
   return hwnd ? static_cast<TWin32Peer*>(GetPropW(hwnd, kPeerProp)) : nullptr;
 }
 
-TWin32Peer::TWin32Peer(TWinControl& control) : control_(control) {
+TWin32Peer::TWin32Peer(TWinControl& control) : control_(control), form_(dynamic_cast<TCustomForm*>(&control)) {
   RegisterClasses();
   HINSTANCE inst = GetModuleHandleW(nullptr);
   std::wstring text = Widen(control.Caption());
   TRect b = control.BoundsRect();
-  if (auto* form = dynamic_cast<TCustomForm*>(&control)) {
+  if (form_) {
     TCreateParams params;
-    form->CreateParams(params);
+    form_->CreateParams(params);
     HWND owner = params.WndParent ? WindowOf(params.WndParent) : nullptr;
     if (!owner) owner = Backend().AppWindow();
-    CreateWindowExW(0, kFormClass, text.c_str(), FormStyle(form->BorderStyle()) | WS_CLIPCHILDREN, b.Left, b.Top,
+    CreateWindowExW(0, kFormClass, text.c_str(), FormStyle(form_->BorderStyle()) | WS_CLIPCHILDREN, b.Left, b.Top,
                     b.Width(), b.Height(), owner, nullptr, inst, this);
   } else {
     HWND parent = WindowOf(control.Parent());
@@ -91,31 +93,20 @@ TWin32Peer::TWin32Peer(TWinControl& control) : control_(control) {
     if (control.Visible()) style |= WS_VISIBLE;
     if (!control.Enabled()) style |= WS_DISABLED;
     if (control.TabStop()) style |= WS_TABSTOP;
-    const wchar_t* cls = kControlClass;
-    DWORD ex = 0;
-    switch (control.NativeKind()) {
-      case TNativeKind::Custom: break;
-      case TNativeKind::Edit:
-        cls = L"EDIT";
-        style |= ES_AUTOHSCROLL;
-        ex = WS_EX_CLIENTEDGE;
-        break;
-      case TNativeKind::Memo:
-        cls = L"EDIT";
-        style |= ES_MULTILINE | ES_AUTOVSCROLL | WS_VSCROLL | ES_WANTRETURN;
-        ex = WS_EX_CLIENTEDGE;
-        break;
-      case TNativeKind::ComboBox:
-        cls = L"COMBOBOX";
-        style |= CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS | WS_VSCROLL;
-        break;
-    }
-    HWND h = CreateWindowExW(ex, cls, text.c_str(), style, b.Left, b.Top, b.Width(), NativeHeight(control), parent,
-                             nullptr, inst, cls == kControlClass ? this : nullptr);
-    if (h && cls != kControlClass) {
-      hwnd_ = h;
+    TSystemClass system = SystemClassOf(control.NativeKind());
+    if (!system.Name) {
+      CreateWindowExW(0, kControlClass, text.c_str(), style, b.Left, b.Top, b.Width(), b.Height(), parent, nullptr,
+                      inst, this);
+    } else if (HWND h = CreateWindowExW(system.ExStyle, system.Name, text.c_str(), style | system.Style, b.Left, b.Top,
+                                        b.Width(), NativeHeight(control), parent, nullptr, inst, nullptr)) {
       SetPropW(h, kPeerProp, this);
-      nativeProc_ = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(h, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(WndProc)));
+      if (SetWindowSubclass(h, SubclassWindowProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this))) {
+        hwnd_ = h;
+        system_ = true;
+      } else {
+        RemovePropW(h, kPeerProp);
+        DestroyWindow(h);
+      }
     }
   }
   if (!hwnd_) throw Exception("Error creating window: " + control.Name());
@@ -125,13 +116,13 @@ TWin32Peer::TWin32Peer(TWinControl& control) : control_(control) {
 TWin32Peer::~TWin32Peer() {
   if (!hwnd_) return;
   HWND h = hwnd_;
-  if (nativeProc_) SetWindowLongPtrW(h, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(nativeProc_));
+  if (system_) RemoveWindowSubclass(h, SubclassWindowProc, kSubclassId);
   RemovePropW(h, kPeerProp);
   hwnd_ = nullptr;
   DestroyWindow(h);
 }
 
-LRESULT CALLBACK TWin32Peer::WndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+LRESULT CALLBACK TWin32Peer::ClassWindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   TWin32Peer* peer = nullptr;
   if (msg == WM_NCCREATE) {
     peer = static_cast<TWin32Peer*>(reinterpret_cast<CREATESTRUCTW*>(lp)->lpCreateParams);
@@ -144,23 +135,77 @@ LRESULT CALLBACK TWin32Peer::WndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) 
   }
   if (!peer) return DefWindowProcW(hwnd, msg, wp, lp);
   if (msg == WM_NCDESTROY) {
-    WNDPROC native = peer->nativeProc_;
     RemovePropW(hwnd, kPeerProp);
     peer->hwnd_ = nullptr;
-    return native ? CallWindowProcW(native, hwnd, msg, wp, lp) : DefWindowProcW(hwnd, msg, wp, lp);
+    return DefWindowProcW(hwnd, msg, wp, lp);
   }
-  LRESULT result = 0;
+  return Enter(*peer, msg, wp, lp);
+}
+
+LRESULT CALLBACK TWin32Peer::SubclassWindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR id,
+                                                DWORD_PTR data) {
+  auto* peer = reinterpret_cast<TWin32Peer*>(data);
+  if (msg == WM_NCDESTROY) {
+    RemoveWindowSubclass(hwnd, SubclassWindowProc, id);
+    RemovePropW(hwnd, kPeerProp);
+    peer->hwnd_ = nullptr;
+    return DefSubclassProc(hwnd, msg, wp, lp);
+  }
+  return Enter(*peer, msg, wp, lp);
+}
+
+LRESULT TWin32Peer::Enter(TWin32Peer& peer, UINT msg, WPARAM wp, LPARAM lp) {
   try {
-    if (peer->Handle(msg, wp, lp, result)) return result;
-  } catch (const std::exception& e) {
-    Application->HandleException(e);
+    return peer.WindowProc(msg, wp, lp);
+  } catch (...) {
+    Application->HandleCurrentException();
     return 0;
   }
-  return peer->CallDefault(msg, wp, lp);
+}
+
+LRESULT TWin32Peer::WindowProc(UINT msg, WPARAM wp, LPARAM lp) {
+  switch (msg) {
+    case WM_PAINT: return OnPaint(msg, wp, lp);
+    case WM_PRINTCLIENT: return OnPrintClient(msg, wp, lp);
+    case WM_ERASEBKGND: return OnEraseBackground(msg, wp, lp);
+    case WM_MOUSEMOVE: return OnMouseMove(msg, wp, lp);
+    case WM_MOUSELEAVE: return OnMouseLeave(msg, wp, lp);
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK: return OnButtonDown(TMouseButton::mbLeft, msg, wp, lp);
+    case WM_LBUTTONUP: return OnButtonUp(TMouseButton::mbLeft, msg, wp, lp);
+    case WM_RBUTTONDOWN: return OnButtonDown(TMouseButton::mbRight, msg, wp, lp);
+    case WM_RBUTTONUP: return OnButtonUp(TMouseButton::mbRight, msg, wp, lp);
+    case WM_CAPTURECHANGED: return OnCaptureChanged(msg, wp, lp);
+    case WM_SETCURSOR: return OnSetCursor(msg, wp, lp);
+    case WM_SETFOCUS: return OnSetFocus(msg, wp, lp);
+    case WM_KILLFOCUS: return OnKillFocus(msg, wp, lp);
+    case WM_COMMAND: return OnCommand(msg, wp, lp);
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORSTATIC: return OnControlColor(msg, wp, lp);
+    case WM_DRAWITEM: return OnDrawItem(msg, wp, lp);
+    case WM_MEASUREITEM: return OnMeasureItem(msg, wp, lp);
+    case WM_GETDLGCODE:
+    case BM_CLICK:
+    case BM_GETCHECK:
+    case BM_SETCHECK:
+    case PBM_GETPOS:
+    case PBM_SETPOS:
+    case PBM_GETRANGE: return OnStandardMessage(msg, wp, lp);
+    case WM_CLOSE: return OnClose(msg, wp, lp);
+    case WM_MOVE: return OnMove(msg, wp, lp);
+    case WM_SIZE: return OnSize(msg, wp, lp);
+    case WM_ACTIVATE: return OnActivate(msg, wp, lp);
+    case WM_SYSCOMMAND: return OnSysCommand(msg, wp, lp);
+    default: return CallDefault(msg, wp, lp);
+  }
 }
 
 LRESULT TWin32Peer::CallDefault(UINT msg, WPARAM wp, LPARAM lp) {
-  return nativeProc_ ? CallWindowProcW(nativeProc_, hwnd_, msg, wp, lp) : DefWindowProcW(hwnd_, msg, wp, lp);
+  return system_ ? DefSubclassProc(hwnd_, msg, wp, lp) : DefWindowProcW(hwnd_, msg, wp, lp);
+}
+
+LRESULT TWin32Peer::PassToSystemControl(UINT msg, WPARAM wp, LPARAM lp) {
+  return system_ ? DefSubclassProc(hwnd_, msg, wp, lp) : 0;
 }
 
 TCursor TWin32Peer::CursorAt(int x, int y) const {
@@ -168,151 +213,190 @@ TCursor TWin32Peer::CursorAt(int x, int y) const {
   return control_.Cursor();
 }
 
-bool TWin32Peer::Handle(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
-  bool custom = nativeProc_ == nullptr;
-  if (custom && AnswerStandardMessage(control_, hwnd_, msg, wp, lp, result)) return true;
-  if (auto* form = dynamic_cast<TCustomForm*>(&control_))
-    if (HandleFormMessage(*form, msg, wp, lp, result)) return true;
-
-  switch (msg) {
-    case WM_PAINT:
-      if (!custom) {
-        result = CallDefault(msg, wp, lp);
-        PaintNativeOverlay(control_, hwnd_);
-        return true;
-      }
-      Paint();
-      return true;
-    case WM_ERASEBKGND:
-      if (!custom) return false;
-      result = 1;
-      return true;
-    case WM_MOUSEMOVE:
-      if (!tracking_) {
-        TRACKMOUSEEVENT tme{sizeof(tme), TME_LEAVE, hwnd_, 0};
-        tracking_ = TrackMouseEvent(&tme) != FALSE;
-        control_.MouseEnter();
-      }
-      control_.DispatchMouseMove(MouseShift(wp), GET_X_LPARAM(lp), GET_Y_LPARAM(lp));
-      return custom;
-    case WM_MOUSELEAVE:
-      tracking_ = false;
-      control_.DispatchMouseLeave();
-      return custom;
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
-      if (custom && control_.TabStop() && control_.CanFocus()) ::SetFocus(hwnd_);
-      control_.DispatchMouseDown(TMouseButton::mbLeft, MouseShift(wp), GET_X_LPARAM(lp), GET_Y_LPARAM(lp));
-      return custom;
-    case WM_LBUTTONUP:
-      control_.DispatchMouseUp(TMouseButton::mbLeft, MouseShift(wp), GET_X_LPARAM(lp), GET_Y_LPARAM(lp));
-      return custom;
-    case WM_RBUTTONDOWN:
-      control_.DispatchMouseDown(TMouseButton::mbRight, MouseShift(wp), GET_X_LPARAM(lp), GET_Y_LPARAM(lp));
-      return custom;
-    case WM_RBUTTONUP:
-      control_.DispatchMouseUp(TMouseButton::mbRight, MouseShift(wp), GET_X_LPARAM(lp), GET_Y_LPARAM(lp));
-      return custom;
-    case WM_CAPTURECHANGED:
-      if (reinterpret_cast<HWND>(lp) != hwnd_) {
-        TControl* cap = Backend().GetCapture();
-        if (cap && (cap == &control_ || cap->Parent() == &control_)) Backend().CaptureLost();
-      }
-      return false;
-    case WM_SETCURSOR:
-      if (LOWORD(lp) == HTCLIENT && reinterpret_cast<HWND>(wp) == hwnd_) {
-        POINT pt;
-        GetCursorPos(&pt);
-        ScreenToClient(hwnd_, &pt);
-        TCursor c = CursorAt(pt.x, pt.y);
-        if (c != TCursor::crDefault) {
-          ::SetCursor(CursorHandle(c));
-          result = TRUE;
-          return true;
-        }
-      }
-      return false;
-    case WM_SETFOCUS:
-      control_.DoEnter();
-      if (custom) InvalidateRect(hwnd_, nullptr, FALSE);
-      return false;
-    case WM_KILLFOCUS:
-      control_.DoExit();
-      if (custom) InvalidateRect(hwnd_, nullptr, FALSE);
-      return false;
-    case WM_COMMAND:
-      if (lp) {
-        if (TWin32Peer* child = FromWindow(reinterpret_cast<HWND>(lp))) {
-          NativeNotification(child->control_, child->hwnd_, HIWORD(wp));
-          return true;
-        }
-      }
-      return false;
-    case WM_CTLCOLOREDIT:
-    case WM_CTLCOLORSTATIC:
-      if (TWin32Peer* child = FromWindow(reinterpret_cast<HWND>(lp)))
-        return ControlColor(child->control_, reinterpret_cast<HDC>(wp), result);
-      return false;
-    case WM_DRAWITEM: {
-      auto* dis = reinterpret_cast<DRAWITEMSTRUCT*>(lp);
-      if (TWin32Peer* child = FromWindow(dis->hwndItem))
-        if (DrawNativeItem(child->control_, *dis)) {
-          result = TRUE;
-          return true;
-        }
-      return false;
-    }
-    case WM_MEASUREITEM: {
-      auto* mis = reinterpret_cast<MEASUREITEMSTRUCT*>(lp);
-      for (int i = 0; i < control_.ControlCount(); ++i) {
-        auto* w = dynamic_cast<TWinControl*>(control_.Controls(i));
-        if (w && w->NativeKind() == TNativeKind::ComboBox && MeasureNativeItem(*w, *mis)) {
-          result = TRUE;
-          return true;
-        }
-      }
-      return false;
-    }
-    default: return false;
+LRESULT TWin32Peer::OnPaint(UINT msg, WPARAM wp, LPARAM lp) {
+  if (system_) {
+    LRESULT result = CallDefault(msg, wp, lp);
+    PaintNativeOverlay(control_, hwnd_, nullptr);
+    return result;
   }
+  TPaintGuard pg(hwnd_);
+  PaintContent(pg.dc());
+  return 0;
 }
 
-bool TWin32Peer::HandleFormMessage(TCustomForm& form, UINT msg, WPARAM wp, LPARAM, LRESULT& result) {
-  switch (msg) {
-    case WM_CLOSE: form.Close(); return true;
-    case WM_MOVE:
-      SyncBoundsFromWindow();
-      form.WMMove();
-      return true;
-    case WM_SIZE:
-      if (wp != SIZE_MINIMIZED) SyncBoundsFromWindow();
-      return false;
-    case WM_ACTIVATE:
-      if (LOWORD(wp) == WA_INACTIVE) {
-        HWND f = GetFocus();
-        if (f && IsChild(hwnd_, f)) lastFocus_ = f;
-        return false;
-      }
-      if (lastFocus_ && IsWindow(lastFocus_) && IsChild(hwnd_, lastFocus_) && IsWindowEnabled(lastFocus_) &&
-          IsWindowVisible(lastFocus_)) {
-        ::SetFocus(lastFocus_);
-      } else {
-        HWND f = GetFocus();
-        if (!f || !IsChild(hwnd_, f)) {
-          ::SetFocus(hwnd_);
-          form.SelectNext(true);
-        }
-      }
-      result = 0;
-      return true;
-    case WM_SYSCOMMAND:
-      if ((wp & 0xFFF0) == SC_MINIMIZE) {
-        Application->Minimize();
-        return true;
-      }
-      return false;
-    default: return false;
+LRESULT TWin32Peer::OnPrintClient(UINT msg, WPARAM wp, LPARAM lp) {
+  HDC dc = reinterpret_cast<HDC>(wp);
+  if (system_) {
+    LRESULT result = CallDefault(msg, wp, lp);
+    PaintNativeOverlay(control_, hwnd_, dc);
+    return result;
   }
+  PaintContent(dc);
+  return 0;
+}
+
+void TWin32Peer::PaintContent(HDC dc) {
+  RECT rc;
+  GetClientRect(hwnd_, &rc);
+  int w = rc.right, h = rc.bottom;
+  if (w <= 0 || h <= 0) return;
+  TMemDC mem(CreateCompatibleDC(dc));
+  TGdiObject bmp(CreateCompatibleBitmap(dc, w, h));
+  TSelectGuard sel(mem.get(), bmp.get());
+  TGdiCanvas canvas(mem.get());
+  canvas.Font.Assign(control_.Font());
+  control_.PaintWindow(canvas);
+  BitBlt(dc, 0, 0, w, h, mem.get(), 0, 0, SRCCOPY);
+}
+
+LRESULT TWin32Peer::OnEraseBackground(UINT msg, WPARAM wp, LPARAM lp) {
+  // Our own windows paint every pixel in PaintContent.
+  return system_ ? CallDefault(msg, wp, lp) : 1;
+}
+
+LRESULT TWin32Peer::OnMouseMove(UINT msg, WPARAM wp, LPARAM lp) {
+  if (!tracking_) {
+    TRACKMOUSEEVENT tme{sizeof(tme), TME_LEAVE, hwnd_, 0};
+    tracking_ = TrackMouseEvent(&tme) != FALSE;
+    control_.MouseEnter();
+  }
+  control_.DispatchMouseMove(MouseShift(wp), GET_X_LPARAM(lp), GET_Y_LPARAM(lp));
+  return PassToSystemControl(msg, wp, lp);
+}
+
+LRESULT TWin32Peer::OnMouseLeave(UINT msg, WPARAM wp, LPARAM lp) {
+  tracking_ = false;
+  control_.DispatchMouseLeave();
+  return PassToSystemControl(msg, wp, lp);
+}
+
+LRESULT TWin32Peer::OnButtonDown(TMouseButton button, UINT msg, WPARAM wp, LPARAM lp) {
+  if (button == TMouseButton::mbLeft && !system_ && control_.TabStop() && control_.CanFocus()) ::SetFocus(hwnd_);
+  control_.DispatchMouseDown(button, MouseShift(wp), GET_X_LPARAM(lp), GET_Y_LPARAM(lp));
+  return PassToSystemControl(msg, wp, lp);
+}
+
+LRESULT TWin32Peer::OnButtonUp(TMouseButton button, UINT msg, WPARAM wp, LPARAM lp) {
+  control_.DispatchMouseUp(button, MouseShift(wp), GET_X_LPARAM(lp), GET_Y_LPARAM(lp));
+  return PassToSystemControl(msg, wp, lp);
+}
+
+LRESULT TWin32Peer::OnCaptureChanged(UINT msg, WPARAM wp, LPARAM lp) {
+  if (reinterpret_cast<HWND>(lp) != hwnd_) {
+    TControl* cap = Backend().GetCapture();
+    if (cap && (cap == &control_ || cap->Parent() == &control_)) Backend().CaptureLost();
+  }
+  return CallDefault(msg, wp, lp);
+}
+
+LRESULT TWin32Peer::OnSetCursor(UINT msg, WPARAM wp, LPARAM lp) {
+  if (LOWORD(lp) == HTCLIENT && reinterpret_cast<HWND>(wp) == hwnd_) {
+    POINT pt;
+    GetCursorPos(&pt);
+    ScreenToClient(hwnd_, &pt);
+    TCursor c = CursorAt(pt.x, pt.y);
+    if (c != TCursor::crDefault) {
+      ::SetCursor(CursorHandle(c));
+      return TRUE;
+    }
+  }
+  return CallDefault(msg, wp, lp);
+}
+
+LRESULT TWin32Peer::OnSetFocus(UINT msg, WPARAM wp, LPARAM lp) {
+  control_.DoEnter();
+  if (!system_) InvalidateRect(hwnd_, nullptr, FALSE);
+  return CallDefault(msg, wp, lp);
+}
+
+LRESULT TWin32Peer::OnKillFocus(UINT msg, WPARAM wp, LPARAM lp) {
+  control_.DoExit();
+  if (!system_) InvalidateRect(hwnd_, nullptr, FALSE);
+  return CallDefault(msg, wp, lp);
+}
+
+LRESULT TWin32Peer::OnCommand(UINT msg, WPARAM wp, LPARAM lp) {
+  if (TWin32Peer* child = FromWindow(reinterpret_cast<HWND>(lp))) {
+    NativeNotification(child->control_, child->hwnd_, HIWORD(wp));
+    return 0;
+  }
+  return CallDefault(msg, wp, lp);
+}
+
+LRESULT TWin32Peer::OnControlColor(UINT msg, WPARAM wp, LPARAM lp) {
+  LRESULT brush = 0;
+  if (TWin32Peer* child = FromWindow(reinterpret_cast<HWND>(lp));
+      child && ControlColor(child->control_, reinterpret_cast<HDC>(wp), brush))
+    return brush;
+  return CallDefault(msg, wp, lp);
+}
+
+LRESULT TWin32Peer::OnDrawItem(UINT msg, WPARAM wp, LPARAM lp) {
+  const auto* dis = reinterpret_cast<const DRAWITEMSTRUCT*>(lp);
+  if (TWin32Peer* child = FromWindow(dis->hwndItem); child && DrawNativeItem(child->control_, *dis)) return TRUE;
+  return CallDefault(msg, wp, lp);
+}
+
+LRESULT TWin32Peer::OnMeasureItem(UINT msg, WPARAM wp, LPARAM lp) {
+  // A list asks while it is being created, before its window is known as ours.
+  auto* mis = reinterpret_cast<MEASUREITEMSTRUCT*>(lp);
+  for (int i = 0; i < control_.ControlCount(); ++i) {
+    auto* w = dynamic_cast<TWinControl*>(control_.Controls(i));
+    if (w && w->NativeKind() == TNativeKind::ComboBox && MeasureNativeItem(*w, *mis)) return TRUE;
+  }
+  return CallDefault(msg, wp, lp);
+}
+
+LRESULT TWin32Peer::OnStandardMessage(UINT msg, WPARAM wp, LPARAM lp) {
+  LRESULT result = 0;
+  if (!system_ && AnswerStandardMessage(control_, msg, wp, lp, result)) return result;
+  return CallDefault(msg, wp, lp);
+}
+
+LRESULT TWin32Peer::OnClose(UINT msg, WPARAM wp, LPARAM lp) {
+  if (!form_) return CallDefault(msg, wp, lp);
+  form_->Close();
+  return 0;
+}
+
+LRESULT TWin32Peer::OnMove(UINT msg, WPARAM wp, LPARAM lp) {
+  if (!form_) return CallDefault(msg, wp, lp);
+  SyncBoundsFromWindow();
+  form_->WMMove();
+  return 0;
+}
+
+LRESULT TWin32Peer::OnSize(UINT msg, WPARAM wp, LPARAM lp) {
+  if (form_ && wp != SIZE_MINIMIZED) SyncBoundsFromWindow();
+  return CallDefault(msg, wp, lp);
+}
+
+LRESULT TWin32Peer::OnActivate(UINT msg, WPARAM wp, LPARAM lp) {
+  if (!form_) return CallDefault(msg, wp, lp);
+  if (LOWORD(wp) == WA_INACTIVE) {
+    HWND f = GetFocus();
+    if (f && IsChild(hwnd_, f)) lastFocus_ = f;
+    return CallDefault(msg, wp, lp);
+  }
+  if (lastFocus_ && IsWindow(lastFocus_) && IsChild(hwnd_, lastFocus_) && IsWindowEnabled(lastFocus_) &&
+      IsWindowVisible(lastFocus_)) {
+    ::SetFocus(lastFocus_);
+  } else {
+    HWND f = GetFocus();
+    if (!f || !IsChild(hwnd_, f)) {
+      ::SetFocus(hwnd_);
+      form_->SelectNext(true);
+    }
+  }
+  return 0;
+}
+
+LRESULT TWin32Peer::OnSysCommand(UINT msg, WPARAM wp, LPARAM lp) {
+  if (form_ && (wp & 0xFFF0) == SC_MINIMIZE) {
+    Application->Minimize();
+    return 0;
+  }
+  return CallDefault(msg, wp, lp);
 }
 
 void TWin32Peer::SyncBoundsFromWindow() {
@@ -326,23 +410,6 @@ void TWin32Peer::SyncBoundsFromWindow() {
     throw;
   }
   syncing_ = false;
-}
-
-void TWin32Peer::Paint() {
-  TPaintGuard pg(hwnd_);
-  RECT rc;
-  GetClientRect(hwnd_, &rc);
-  int w = rc.right, h = rc.bottom;
-  if (w <= 0 || h <= 0) return;
-  TMemDC mem(CreateCompatibleDC(pg.dc()));
-  TGdiObject bmp(CreateCompatibleBitmap(pg.dc(), w, h));
-  {
-    TSelectGuard sel(mem.get(), bmp.get());
-    TGdiCanvas canvas(mem.get());
-    canvas.Font.Assign(control_.Font());
-    control_.PaintWindow(canvas);
-    BitBlt(pg.dc(), 0, 0, w, h, mem.get(), 0, 0, SRCCOPY);
-  }
 }
 
 void TWin32Peer::BoundsChanged() {
@@ -362,7 +429,7 @@ void TWin32Peer::TextChanged() {
 
 void TWin32Peer::VisibleChanged() {
   if (!hwnd_) return;
-  if (dynamic_cast<TCustomForm*>(&control_)) {
+  if (form_) {
     if (control_.Visible()) {
       ShowWindow(hwnd_, SW_SHOWNORMAL);
       SetForegroundWindow(hwnd_);

@@ -26,17 +26,50 @@ class TWin32Peer : public TWinPeer {
   static TWin32Peer* FromWindow(HWND hwnd);
 
  private:
-  static LRESULT CALLBACK WndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
-  bool Handle(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result);
-  bool HandleFormMessage(TCustomForm& form, UINT msg, WPARAM wp, LPARAM lp, LRESULT& result);
+  // Where messages enter: the procedure of our own window classes, and the one put on the
+  // system's edits and lists.
+  static LRESULT CALLBACK ClassWindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+  static LRESULT CALLBACK SubclassWindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR id, DWORD_PTR data);
+  // Runs a message through WindowProc; an exception ends in the error box, never in the system.
+  static LRESULT Enter(TWin32Peer& peer, UINT msg, WPARAM wp, LPARAM lp);
+  LRESULT WindowProc(UINT msg, WPARAM wp, LPARAM lp);
   LRESULT CallDefault(UINT msg, WPARAM wp, LPARAM lp);
-  void Paint();
+  // After our own handling of input: a system control still acts on it, our own windows are done.
+  LRESULT PassToSystemControl(UINT msg, WPARAM wp, LPARAM lp);
+
+  LRESULT OnPaint(UINT msg, WPARAM wp, LPARAM lp);
+  LRESULT OnPrintClient(UINT msg, WPARAM wp, LPARAM lp);
+  LRESULT OnEraseBackground(UINT msg, WPARAM wp, LPARAM lp);
+  LRESULT OnMouseMove(UINT msg, WPARAM wp, LPARAM lp);
+  LRESULT OnMouseLeave(UINT msg, WPARAM wp, LPARAM lp);
+  LRESULT OnButtonDown(TMouseButton button, UINT msg, WPARAM wp, LPARAM lp);
+  LRESULT OnButtonUp(TMouseButton button, UINT msg, WPARAM wp, LPARAM lp);
+  LRESULT OnCaptureChanged(UINT msg, WPARAM wp, LPARAM lp);
+  LRESULT OnSetCursor(UINT msg, WPARAM wp, LPARAM lp);
+  LRESULT OnSetFocus(UINT msg, WPARAM wp, LPARAM lp);
+  LRESULT OnKillFocus(UINT msg, WPARAM wp, LPARAM lp);
+  LRESULT OnCommand(UINT msg, WPARAM wp, LPARAM lp);
+  LRESULT OnControlColor(UINT msg, WPARAM wp, LPARAM lp);
+  LRESULT OnDrawItem(UINT msg, WPARAM wp, LPARAM lp);
+  LRESULT OnMeasureItem(UINT msg, WPARAM wp, LPARAM lp);
+  LRESULT OnStandardMessage(UINT msg, WPARAM wp, LPARAM lp);
+  // Messages of top-level forms; other windows leave them to the default.
+  LRESULT OnClose(UINT msg, WPARAM wp, LPARAM lp);
+  LRESULT OnMove(UINT msg, WPARAM wp, LPARAM lp);
+  LRESULT OnSize(UINT msg, WPARAM wp, LPARAM lp);
+  LRESULT OnActivate(UINT msg, WPARAM wp, LPARAM lp);
+  LRESULT OnSysCommand(UINT msg, WPARAM wp, LPARAM lp);
+
+  // Paints the control and its windowless children into a DC, through an off-screen bitmap.
+  void PaintContent(HDC dc);
   void SyncBoundsFromWindow();
   TCursor CursorAt(int x, int y) const;
 
   TWinControl& control_;
+  TCustomForm* form_ = nullptr;
   HWND hwnd_ = nullptr;
-  WNDPROC nativeProc_ = nullptr;
+  // A system edit or list with our procedure put on it, rather than a window of our own class.
+  bool system_ = false;
   bool syncing_ = false;
   bool tracking_ = false;
   HWND lastFocus_ = nullptr;

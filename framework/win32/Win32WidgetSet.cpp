@@ -68,28 +68,31 @@ TWin32WidgetSet::~TWin32WidgetSet() {
   if (instance == this) instance = nullptr;
 }
 
+// The user-interface thread is a single-threaded apartment, as the system's accessibility and shell
+// objects require.
 void TWin32WidgetSet::Initialize() { CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED); }
 
 LRESULT CALLBACK TWin32WidgetSet::AppWndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-  switch (msg) {
-    case WM_QEV_RELEASE: try { delete reinterpret_cast<TComponent*>(lp);
-      } catch (const std::exception& e) {
-        Application->HandleException(e);
-      }
-      return 0;
-    case WM_SYSCOMMAND:
-      if ((wp & 0xFFF0) == SC_RESTORE) {
-        ShowWindow(hwnd, SW_RESTORE);
-        ShowOwnedPopups(hwnd, TRUE);
-        if (TCustomForm* main = Application->MainForm())
-          if (HWND h = WindowOf(main)) SetForegroundWindow(h);
+  try {
+    switch (msg) {
+      case WM_QEV_RELEASE: delete reinterpret_cast<TComponent*>(lp); return 0;
+      case WM_SYSCOMMAND:
+        if ((wp & 0xFFF0) == SC_RESTORE) {
+          ShowWindow(hwnd, SW_RESTORE);
+          ShowOwnedPopups(hwnd, TRUE);
+          if (TCustomForm* main = Application->MainForm())
+            if (HWND h = WindowOf(main)) SetForegroundWindow(h);
+          return 0;
+        }
+        break;
+      case WM_CLOSE:
+        if (TCustomForm* main = Application->MainForm()) main->Close();
         return 0;
-      }
-      break;
-    case WM_CLOSE:
-      if (TCustomForm* main = Application->MainForm()) main->Close();
-      return 0;
-    default: break;
+      default: break;
+    }
+  } catch (...) {
+    Application->HandleCurrentException();
+    return 0;
   }
   return DefWindowProcW(hwnd, msg, wp, lp);
 }
@@ -111,8 +114,8 @@ void TWin32WidgetSet::ProcessMessage(MSG& msg) {
           key = 0;
         }
         if (key && (ctl != form || !form->KeyPreview())) ctl->KeyDown(key, shift);
-      } catch (const std::exception& e) {
-        Application->HandleException(e);
+      } catch (...) {
+        Application->HandleCurrentException();
         key = 0;
       }
       if (key == 0) return;

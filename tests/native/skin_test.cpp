@@ -6,9 +6,15 @@
 #include <vector>
 
 #include "framework/headless/Headless.h"
+#include "framework/skin/Edits.h"
 #include "framework/skin/SkinPictures.h"
 #include "framework/skin/suiButton.h"
 #include "framework/skin/suiCheckBox.h"
+#include "framework/skin/suiComboBox.h"
+#include "framework/skin/suiDlg.h"
+#include "framework/skin/suiForm.h"
+#include "framework/skin/suiGroupBox.h"
+#include "framework/skin/suiProgressBar.h"
 
 using namespace qev;
 
@@ -118,5 +124,118 @@ TEST(SkinPaint, DisabledCheckBoxCaptionKeepsAChosenColour) {
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(texts[0].color, tc.expected) << "radio " << tc.radio << " enabled " << tc.enabled;
     EXPECT_EQ(texts[0].rect.Left, 19);
+  }
+}
+
+// Guards against a control that stands for the wrong standard control (a tool would take a radio
+// button for a check box) or whose state cannot be read without knowing its class.
+TEST(SkinControls, EachSaysWhatItStandsForAndAnswersItsStateThroughTheBaseClass) {
+  headless::TScopedHeadless ws;
+  TWinControl parent(nullptr);
+  auto add = [&](TWinControl* c) {
+    c->SetParent(&parent);
+    return c;
+  };
+  auto* checked = new TsuiCheckBox(&parent);
+  add(checked);
+  checked->SetChecked(true);
+  auto* radio = new TsuiRadioButton(&parent);
+  add(radio);
+  auto* bar = new TsuiProgressBar(&parent);
+  add(bar);
+  bar->SetMin(2);
+  bar->SetMax(9);
+  bar->SetPosition(5);
+
+  using enum TNativeRequestId;
+  constexpr int kNoAnswer = -1000;
+  const struct {
+    const char* name;
+    TWinControl* control;
+    TNativeKind kind;
+    TNativeRequestId ask;
+    int arg;
+    int answer;
+  } cases[] = {
+      {"push button", add(new TsuiButton(&parent)), TNativeKind::PushButton, GetCheck, 0, 0},
+      {"picture button", add(new TsuiImageButton(&parent)), TNativeKind::PushButton, GetCheck, 0, 0},
+      {"checked box", checked, TNativeKind::CheckBox, GetCheck, 0, 1},
+      {"radio button", radio, TNativeKind::RadioButton, GetCheck, 0, 0},
+      {"bar position", bar, TNativeKind::ProgressBar, GetPos, 0, 5},
+      {"bar low end", bar, TNativeKind::ProgressBar, GetRange, 1, 2},
+      {"bar high end", bar, TNativeKind::ProgressBar, GetRange, 0, 9},
+      {"bar has no check", bar, TNativeKind::ProgressBar, GetCheck, 0, kNoAnswer},
+      {"group box", add(new TsuiGroupBox(&parent)), TNativeKind::GroupBox, Click, 0, kNoAnswer},
+      {"dialog text", add(new TsuiMessageText(&parent)), TNativeKind::StaticText, Click, 0, kNoAnswer},
+      {"list", add(new TsuiComboBox(&parent)), TNativeKind::ComboBox, GetPos, 0, kNoAnswer},
+      {"edit", add(new TsuiEdit(&parent)), TNativeKind::Edit, Click, 0, kNoAnswer},
+      {"memo", add(new TsuiMemo(&parent)), TNativeKind::Memo, Click, 0, kNoAnswer},
+      {"frame", add(new TsuiForm(&parent)), TNativeKind::Custom, Click, 0, kNoAnswer},
+  };
+  for (const auto& tc : cases) {
+    SCOPED_TRACE(tc.name);
+    EXPECT_EQ(tc.control->NativeKind(), tc.kind);
+    TNativeRequest request{tc.ask, tc.arg, kNoAnswer};
+    EXPECT_EQ(tc.control->AnswerNative(request), tc.answer != kNoAnswer);
+    EXPECT_EQ(request.Result, tc.answer);
+  }
+}
+
+// Guards against list items that lose the selection colours, show text where there is no item, or
+// draw the focus frame in the dropped list instead of the closed field.
+TEST(SkinPaint, ListItemsShowSelectionDisabledStateAndFocusInTheField) {
+  headless::TScopedHeadless ws;
+  TsuiComboBox combo(nullptr);
+  combo.SetItems({"Catraca Revolution", "Catraca Box"});
+  combo.Font().SetColor(clRed);
+  const TRect r{0, 0, 200, 16};
+  const struct {
+    const char* name;
+    int index;
+    TItemDrawState state;
+    TColor fill;
+    const char* text;  // null: no text drawn
+    TColor textColor;
+    bool focusFrame;
+  } cases[] = {
+      {"plain", 1, {}, clWhite, "Catraca Box", clRed, false},
+      {"selected", 0, {.Selected = true}, clHighlight, "Catraca Revolution", clHighlightText, false},
+      {"selected and disabled",
+       0,
+       {.Selected = true, .Disabled = true},
+       clWhite,
+       "Catraca Revolution",
+       clGrayText,
+       false},
+      {"focused field",
+       0,
+       {.Selected = true, .Focused = true, .InField = true},
+       clHighlight,
+       "Catraca Revolution",
+       clHighlightText,
+       true},
+      {"focused line of the dropped list", 1, {.Focused = true}, clWhite, "Catraca Box", clRed, false},
+      {"empty field", -1, {.InField = true}, clWhite, nullptr, 0, false},
+      {"index past the items", 2, {}, clWhite, nullptr, 0, false},
+  };
+  for (const auto& tc : cases) {
+    SCOPED_TRACE(tc.name);
+    headless::TRecordingCanvas canvas;
+    combo.DrawItem(canvas, tc.index, r, tc.state);
+    ASSERT_FALSE(canvas.Ops.empty());
+    EXPECT_EQ(canvas.Ops[0].kind, headless::TDrawOp::Fill);
+    EXPECT_EQ(canvas.Ops[0].rect, r);
+    EXPECT_EQ(canvas.Ops[0].color, tc.fill);
+    auto texts = canvas.TextOps();
+    if (tc.text) {
+      ASSERT_EQ(texts.size(), 1u);
+      EXPECT_EQ(texts[0].text, tc.text);
+      EXPECT_EQ(texts[0].color, tc.textColor);
+    } else {
+      EXPECT_TRUE(texts.empty());
+    }
+    bool focus = std::any_of(canvas.Ops.begin(), canvas.Ops.end(),
+                             [](const headless::TDrawOp& op) { return op.kind == headless::TDrawOp::Focus; });
+    EXPECT_EQ(focus, tc.focusFrame);
   }
 }

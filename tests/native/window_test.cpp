@@ -3,6 +3,7 @@
 
 #include "framework/skin/suiCheckBox.h"
 #include "framework/skin/suiComboBox.h"
+#include "framework/skin/suiProgressBar.h"
 #include "install/ufrmAtualizacao.h"
 #include "tests/native/BaseFixture.h"
 

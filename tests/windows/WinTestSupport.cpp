@@ -89,6 +89,17 @@ TWindowWatcher::~TWindowWatcher() {
 
 namespace wintest {
 
+BITMAPINFO TopDownBitmap(int width, int height) {
+  BITMAPINFO bi{};
+  bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
+  bi.bmiHeader.biWidth = width;
+  bi.bmiHeader.biHeight = -height;
+  bi.bmiHeader.biPlanes = 1;
+  bi.bmiHeader.biBitCount = 32;
+  bi.bmiHeader.biCompression = BI_RGB;
+  return bi;
+}
+
 HWND ChildWithText(HWND parent, const std::wstring& text) {
   struct Ctx {
     const std::wstring* text;
@@ -184,13 +195,7 @@ TPixels::TPixels(HWND hwnd) {
   GetClientRect(hwnd, &rc);
   width_ = rc.right;
   height_ = rc.bottom;
-  BITMAPINFO bi{};
-  bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
-  bi.bmiHeader.biWidth = width_;
-  bi.bmiHeader.biHeight = -height_;
-  bi.bmiHeader.biPlanes = 1;
-  bi.bmiHeader.biBitCount = 32;
-  bi.bmiHeader.biCompression = BI_RGB;
+  BITMAPINFO bi = TopDownBitmap(width_, height_);
   HDC dc = GetDC(hwnd);
   HDC mem = CreateCompatibleDC(dc);
   void* bits = nullptr;

@@ -65,6 +65,9 @@ class TDialogAnswerer {
 // A child window with exactly this text, or null.
 HWND ChildWithText(HWND parent, const std::wstring& text);
 
+// A 32-bit bitmap of this size whose first row is the top one, as pixel readers want it.
+BITMAPINFO TopDownBitmap(int width, int height);
+
 }  // namespace wintest
 
 #include <cstdint>

@@ -6,6 +6,7 @@
 #include "framework/core/Exception.h"
 #include "framework/skin/suiCheckBox.h"
 #include "framework/skin/suiComboBox.h"
+#include "framework/skin/suiProgressBar.h"
 #include "framework/win32/Text.h"
 #include "install/Payloads.h"
 #include "install/ufrmAtualizacao.h"

@@ -5,6 +5,8 @@
 // commctrl.h needs windows.h first.
 #include <commctrl.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -17,6 +19,8 @@
 #include "framework/skin/suiComboBox.h"
 #include "framework/skin/suiDlg.h"
 #include "framework/skin/suiForm.h"
+#include "framework/skin/suiGroupBox.h"
+#include "framework/skin/suiProgressBar.h"
 #include "framework/win32/Text.h"
 #include "framework/win32/Win32WidgetSet.h"
 #include "test_paths.h"
@@ -47,6 +51,30 @@ void Settle(TCustomForm& form) {
   wintest::PumpUntil([&] { return static_cast<LONG>(end - GetTickCount()) <= 0; }, 1000);
 }
 
+// What a window paints into a memory DC when asked to print its client area.
+std::vector<std::uint32_t> PrintedClient(HWND h, int width, int height) {
+  BITMAPINFO bi = wintest::TopDownBitmap(width, height);
+  void* bits = nullptr;
+  HDC screen = GetDC(nullptr);
+  HDC mem = CreateCompatibleDC(screen);
+  HBITMAP dib = CreateDIBSection(screen, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+  std::vector<std::uint32_t> out;
+  if (dib && bits) {
+    HGDIOBJ old = SelectObject(mem, dib);
+    // A colour no control paints, so an area left unpainted shows.
+    std::fill_n(static_cast<std::uint32_t*>(bits), static_cast<size_t>(width) * height, 0x00FF00FFu);
+    SendMessageW(h, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(mem), PRF_CLIENT);
+    GdiFlush();
+    const auto* px = static_cast<const std::uint32_t*>(bits);
+    out.assign(px, px + static_cast<size_t>(width) * height);
+    SelectObject(mem, old);
+  }
+  if (dib) DeleteObject(dib);
+  DeleteDC(mem);
+  ReleaseDC(nullptr, screen);
+  return out;
+}
+
 // A control's own area, cut from the picture of its form.
 TRgb PixelIn(const TPixels& px, const TWinControl& c, int x, int y) {
   POINT pt{x, y};
@@ -67,6 +95,7 @@ struct TShowcase {
   TForm* form = new TForm(nullptr);
   TsuiForm* frame = nullptr;
   TsuiProgressBar* bar = nullptr;
+  TsuiGroupBox* group = nullptr;
   TsuiCheckBox* checkOn = nullptr;
   TsuiCheckBox* checkOff = nullptr;
   std::vector<TsuiRadioButton*> radios;
@@ -85,7 +114,7 @@ struct TShowcase {
     for (int i = 0; i < 3; ++i)
       UseTitleGlyph(*Add<TsuiImageButton>(frame, 520 - 3 - 22 * (i + 2), 5, 21, 21), glyphs[i]);
 
-    auto* group = Add<TsuiGroupBox>(frame, 16, 40, 230, 130);
+    group = Add<TsuiGroupBox>(frame, 16, 40, 230, 130);
     group->SetCaption(" Modelo da catraca ");
     checkOn = Add<TsuiCheckBox>(group, 12, 24, 200, 17);
     checkOn->SetCaption("Atualizar o banco");
@@ -426,6 +455,42 @@ TEST(SkinPaint, ProgressBarFillsTheDonePartAndNothingElse) {
   bar.SetPosition(7);  // repaints at once, as the installation does without a message loop
   TPixels after(Hwnd(s.form));
   EXPECT_TRUE(Bluish(PixelIn(after, bar, 470, 2))) << PixelIn(after, bar, 470, 2);
+}
+
+// Guards against WM_PRINTCLIENT left to the default (nothing printed) or painted otherwise than the
+// screen: what a control prints into the DC given is what it shows, the skin over a system list too.
+// Child windows print themselves, so their areas are left out.
+TEST(SkinPaint, WhatAControlPrintsIsWhatItShows) {
+  TShowcase s;
+  TPixels screen(Hwnd(s.form));
+  const struct {
+    const char* name;
+    TWinControl* control;
+  } cases[] = {{"progress bar", s.bar}, {"group box", s.group}, {"check box", s.checkOn}, {"combo box", s.combo}};
+  for (const auto& tc : cases) {
+    SCOPED_TRACE(tc.name);
+    RECT rc;
+    GetClientRect(Hwnd(tc.control), &rc);
+    std::vector<std::uint32_t> printed = PrintedClient(Hwnd(tc.control), rc.right, rc.bottom);
+    ASSERT_EQ(printed.size(), static_cast<size_t>(rc.right) * rc.bottom);
+    auto underChild = [&](int x, int y) {
+      for (int i = 0; i < tc.control->ControlCount(); ++i)
+        if (auto* w = dynamic_cast<TWinControl*>(tc.control->Controls(i)); w && w->BoundsRect().Contains(x, y))
+          return true;
+      return false;
+    };
+    int differing = 0, compared = 0;
+    TRgb first{};
+    for (int y = 0; y < rc.bottom; ++y)
+      for (int x = 0; x < rc.right; ++x) {
+        if (underChild(x, y)) continue;
+        ++compared;
+        TRgb p = FromPixel(printed[static_cast<size_t>(y) * rc.right + x]);
+        if (p != PixelIn(screen, *tc.control, x, y) && differing++ == 0) first = p;
+      }
+    EXPECT_GT(compared, rc.right * 2);
+    EXPECT_EQ(differing, 0) << "first differing printed pixel " << first;
+  }
 }
 
 // Guards against marks that do not show the state, and a radio button drawn as a square.

@@ -1,13 +1,11 @@
-#include "framework/win32/Glue.h"
+#include "framework/win32/NativeControls.h"
 
 #include <commctrl.h>
 
 #include <map>
+#include <optional>
 
 #include "framework/core/StdCtrls.h"
-#include "framework/skin/suiButton.h"
-#include "framework/skin/suiCheckBox.h"
-#include "framework/skin/suiComboBox.h"
 #include "framework/win32/GdiCanvas.h"
 #include "framework/win32/Handles.h"
 #include "framework/win32/Text.h"
@@ -35,50 +33,67 @@ HBRUSH SolidBrush(COLORREF color) {
   return static_cast<HBRUSH>(it->second.get());
 }
 
-bool AnswerCheckBox(TsuiCheckBox& box, UINT msg, WPARAM wp, LRESULT& result) {
+bool IsEdit(TNativeKind kind) { return kind == TNativeKind::Edit || kind == TNativeKind::Memo; }
+
+bool IsButton(TNativeKind kind) {
+  return kind == TNativeKind::PushButton || kind == TNativeKind::CheckBox || kind == TNativeKind::RadioButton;
+}
+
+bool Ask(TWinControl& control, TNativeRequestId id, int arg, int& result) {
+  TNativeRequest request{id, arg, 0};
+  if (!control.AnswerNative(request)) return false;
+  result = request.Result;
+  return true;
+}
+
+bool AnswerButtonMessage(TWinControl& control, UINT msg, WPARAM wp, LRESULT& result) {
+  int answer = 0;
   switch (msg) {
     case BM_CLICK:
-      if (box.Enabled()) box.UserClick();
+      if (!Ask(control, TNativeRequestId::Click, 0, answer)) return false;
       result = 0;
       return true;
-    case BM_GETCHECK: result = box.Checked() ? BST_CHECKED : BST_UNCHECKED; return true;
+    case BM_GETCHECK:
+      if (!Ask(control, TNativeRequestId::GetCheck, 0, answer)) return false;
+      result = answer ? BST_CHECKED : BST_UNCHECKED;
+      return true;
     case BM_SETCHECK:
-      box.SetChecked(wp == BST_CHECKED);
+      if (!Ask(control, TNativeRequestId::SetCheck, wp == BST_CHECKED ? 1 : 0, answer)) return false;
       result = 0;
       return true;
     case WM_GETDLGCODE:
-      result = dynamic_cast<TsuiRadioButton*>(&box) ? DLGC_RADIOBUTTON | DLGC_BUTTON : DLGC_BUTTON;
-      return true;
-    default: return false;
-  }
-}
-
-bool AnswerButton(TsuiCustomButton& button, UINT msg, LRESULT& result) {
-  switch (msg) {
-    case BM_CLICK:
-      if (button.Enabled()) button.UserClick();
-      result = 0;
-      return true;
-    case BM_GETCHECK: result = BST_UNCHECKED; return true;
-    case WM_GETDLGCODE: result = DLGC_BUTTON | DLGC_UNDEFPUSHBUTTON; return true;
-    default: return false;
-  }
-}
-
-bool AnswerProgressBar(TsuiProgressBar& bar, UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
-  switch (msg) {
-    case PBM_GETPOS: result = bar.Position(); return true;
-    case PBM_GETRANGE:
-      if (auto* range = reinterpret_cast<PBRANGE*>(lp)) {
-        range->iLow = bar.Min();
-        range->iHigh = bar.Max();
+      switch (control.NativeKind()) {
+        case TNativeKind::PushButton: result = DLGC_BUTTON | DLGC_UNDEFPUSHBUTTON; break;
+        case TNativeKind::RadioButton: result = DLGC_RADIOBUTTON | DLGC_BUTTON; break;
+        default: result = DLGC_BUTTON; break;
       }
-      result = wp ? bar.Min() : bar.Max();
+      return true;
+    default: return false;
+  }
+}
+
+bool AnswerProgressMessage(TWinControl& control, UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
+  int answer = 0;
+  switch (msg) {
+    case PBM_GETPOS:
+      if (!Ask(control, TNativeRequestId::GetPos, 0, answer)) return false;
+      result = answer;
       return true;
     case PBM_SETPOS:
-      result = bar.Position();
-      bar.SetPosition(static_cast<int>(wp));
+      if (!Ask(control, TNativeRequestId::SetPos, static_cast<int>(wp), answer)) return false;
+      result = answer;
       return true;
+    case PBM_GETRANGE: {
+      int low = 0, high = 0;
+      if (!Ask(control, TNativeRequestId::GetRange, 1, low) || !Ask(control, TNativeRequestId::GetRange, 0, high))
+        return false;
+      if (auto* range = reinterpret_cast<PBRANGE*>(lp)) {
+        range->iLow = low;
+        range->iHigh = high;
+      }
+      result = wp ? low : high;
+      return true;
+    }
     default: return false;
   }
 }
@@ -90,7 +105,7 @@ void SyncEdit(TCustomEdit& edit, HWND hwnd) {
   if (readOnly != edit.ReadOnly()) SendMessageW(hwnd, EM_SETREADONLY, edit.ReadOnly() ? TRUE : FALSE, 0);
 }
 
-bool SameItems(const TsuiComboBox& combo, HWND hwnd) {
+bool SameItems(const TCustomComboBox& combo, HWND hwnd) {
   const auto& items = combo.Items();
   if (SendMessageW(hwnd, CB_GETCOUNT, 0, 0) != static_cast<LRESULT>(items.size())) return false;
   for (size_t i = 0; i < items.size(); ++i) {
@@ -104,7 +119,7 @@ bool SameItems(const TsuiComboBox& combo, HWND hwnd) {
   return true;
 }
 
-void SyncCombo(TsuiComboBox& combo, HWND hwnd) {
+void SyncCombo(TCustomComboBox& combo, HWND hwnd) {
   if (!SameItems(combo, hwnd)) {
     SendMessageW(hwnd, CB_RESETCONTENT, 0, 0);
     for (const std::string& item : combo.Items()) {
@@ -122,59 +137,62 @@ void SyncCombo(TsuiComboBox& combo, HWND hwnd) {
 
 }  // namespace
 
-bool AnswerStandardMessage(TWinControl& control, HWND, UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
-  if (auto* box = dynamic_cast<TsuiCheckBox*>(&control)) return AnswerCheckBox(*box, msg, wp, result);
-  if (auto* button = dynamic_cast<TsuiCustomButton*>(&control)) return AnswerButton(*button, msg, result);
-  if (auto* bar = dynamic_cast<TsuiProgressBar*>(&control)) return AnswerProgressBar(*bar, msg, wp, lp, result);
+TSystemClass SystemClassOf(TNativeKind kind) {
+  switch (kind) {
+    case TNativeKind::Edit: return {L"EDIT", ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
+    case TNativeKind::Memo:
+      return {L"EDIT", ES_MULTILINE | ES_AUTOVSCROLL | WS_VSCROLL | ES_WANTRETURN, WS_EX_CLIENTEDGE};
+    case TNativeKind::ComboBox:
+      return {L"COMBOBOX", CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS | WS_VSCROLL, 0};
+    default: return {};
+  }
+}
+
+bool AnswerStandardMessage(TWinControl& control, UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
+  const TNativeKind kind = control.NativeKind();
+  if (IsButton(kind)) return AnswerButtonMessage(control, msg, wp, result);
+  if (kind == TNativeKind::ProgressBar) return AnswerProgressMessage(control, msg, wp, lp, result);
   return false;
 }
 
 void SyncToNative(TWinControl& control, HWND hwnd) {
-  if (control.NativeKind() == TNativeKind::Custom) return;
+  if (!SystemClassOf(control.NativeKind()).Name) return;
   SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle(control.Font())), FALSE);
   if (auto* edit = dynamic_cast<TCustomEdit*>(&control)) SyncEdit(*edit, hwnd);
-  if (auto* combo = dynamic_cast<TsuiComboBox*>(&control)) SyncCombo(*combo, hwnd);
+  if (auto* combo = dynamic_cast<TCustomComboBox*>(&control)) SyncCombo(*combo, hwnd);
 }
 
 void NativeNotification(TWinControl& control, HWND hwnd, UINT code) {
   if (auto* edit = dynamic_cast<TCustomEdit*>(&control)) {
     if (code == EN_CHANGE) edit->NativeTextChanged(Narrow(WindowText(hwnd)));
-  } else if (auto* combo = dynamic_cast<TsuiComboBox*>(&control)) {
+  } else if (auto* combo = dynamic_cast<TCustomComboBox*>(&control)) {
     if (code == CBN_SELCHANGE) combo->UserSelect(static_cast<int>(SendMessageW(hwnd, CB_GETCURSEL, 0, 0)));
   }
 }
 
 bool DrawNativeItem(TWinControl& control, const DRAWITEMSTRUCT& dis) {
-  auto* combo = dynamic_cast<TsuiComboBox*>(&control);
+  auto* combo = dynamic_cast<TCustomComboBox*>(&control);
   if (!combo || dis.CtlType != ODT_COMBOBOX) return false;
-  const auto& items = combo->Items();
-  bool selected = (dis.itemState & ODS_SELECTED) != 0;
-  bool disabled = (dis.itemState & ODS_DISABLED) != 0;
+  TItemDrawState state;
+  state.Selected = (dis.itemState & ODS_SELECTED) != 0;
+  state.Disabled = (dis.itemState & ODS_DISABLED) != 0;
+  state.Focused = (dis.itemState & ODS_FOCUS) != 0;
+  state.InField = (dis.itemState & ODS_COMBOBOXEDIT) != 0;
   TGdiCanvas c(dis.hDC);
-  TRect r{dis.rcItem.left, dis.rcItem.top, dis.rcItem.right, dis.rcItem.bottom};
-  c.Brush.Style = TBrushStyle::bsSolid;
-  c.Brush.Color = selected && !disabled ? clHighlight : combo->Color();
-  c.FillRect(r);
-  if (dis.itemID < items.size()) {
-    c.Font.Assign(combo->Font());
-    c.Font.SetColor(disabled ? clGrayText : selected ? clHighlightText : combo->Font().Color());
-    c.Brush.Style = TBrushStyle::bsClear;
-    TRect text{r.Left + 3, r.Top, r.Right - 2, r.Bottom};
-    c.DrawText(items[dis.itemID], text, tfSingleLine | tfVCenter | tfNoPrefix | tfEndEllipsis);
-  }
-  if ((dis.itemState & ODS_FOCUS) && (dis.itemState & ODS_COMBOBOXEDIT)) DrawFocusRect(dis.hDC, &dis.rcItem);
+  combo->DrawItem(c, static_cast<int>(dis.itemID),
+                  {dis.rcItem.left, dis.rcItem.top, dis.rcItem.right, dis.rcItem.bottom}, state);
   return true;
 }
 
 bool MeasureNativeItem(TWinControl& control, MEASUREITEMSTRUCT& mis) {
-  auto* combo = dynamic_cast<TsuiComboBox*>(&control);
+  auto* combo = dynamic_cast<TCustomComboBox*>(&control);
   if (!combo || mis.CtlType != ODT_COMBOBOX) return false;
   mis.itemHeight = static_cast<UINT>(combo->ItemHeight());
   return true;
 }
 
 bool ControlColor(TWinControl& child, HDC dc, LRESULT& brush) {
-  if (!dynamic_cast<TCustomEdit*>(&child)) return false;
+  if (!IsEdit(child.NativeKind())) return false;
   COLORREF back = ToColorRef(child.Color());
   SetBkMode(dc, OPAQUE);
   SetBkColor(dc, back);
@@ -187,33 +205,19 @@ int NativeHeight(const TWinControl& control) {
   return control.NativeKind() == TNativeKind::ComboBox ? control.Height() + kDroppedListHeight : control.Height();
 }
 
-void PaintNativeOverlay(TWinControl& control, HWND hwnd) {
-  auto* combo = dynamic_cast<TsuiComboBox*>(&control);
+void PaintNativeOverlay(TWinControl& control, HWND hwnd, HDC dc) {
+  auto* combo = dynamic_cast<TCustomComboBox*>(&control);
   if (!combo) return;
   RECT client;
   GetClientRect(hwnd, &client);
   COMBOBOXINFO info{};
   info.cbSize = sizeof(info);
   if (!GetComboBoxInfo(hwnd, &info)) return;
-  TWindowDC dc(hwnd);
-  TGdiCanvas c(dc.dc());
-  TRect all{0, 0, client.right, client.bottom};
-
-  // A flat border in place of the sunken edge, and a flat button with a plain arrow.
-  c.Brush.Style = TBrushStyle::bsClear;
-  c.Pen.Color = combo->BorderColor();
-  c.Rectangle(all);
-  c.Pen.Color = combo->Color();
-  c.Rectangle({1, 1, all.Right - 1, all.Bottom - 1});
-  TRect button{info.rcButton.left, 1, all.Right - 1, all.Bottom - 1};
-  c.Brush.Style = TBrushStyle::bsSolid;
-  c.Brush.Color = combo->ButtonColor();
-  c.FillRect(button);
-  c.Pen.Color = combo->BorderColor();
-  c.Line(button.Left - 1, button.Top, button.Left - 1, button.Bottom);
-  int cx = (button.Left + button.Right) / 2, cy = (button.Top + button.Bottom) / 2 - 1;
-  c.Brush.Color = IsWindowEnabled(hwnd) ? combo->ArrowColor() : clGrayText;
-  for (int i = 0; i < 4; ++i) c.FillRect({cx - 3 + i, cy + i, cx + 4 - i, cy + i + 1});
+  std::optional<TWindowDC> own;
+  if (!dc) dc = own.emplace(hwnd).dc();
+  TGdiCanvas c(dc);
+  combo->PaintFrame(c, {0, 0, client.right, client.bottom},
+                    {info.rcButton.left, info.rcButton.top, info.rcButton.right, info.rcButton.bottom});
 }
 
 }  // namespace qev::win32
