@@ -53,6 +53,11 @@ set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
 set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
 add_subdirectory(/usr/src/googletest "${CMAKE_BINARY_DIR}/googletest" EXCLUDE_FROM_ALL)
 
+# A program of the tests that holds a file or a folder's lock as another program would.
+add_executable(qev_testholder tools/testholder/testholder.cpp)
+target_link_libraries(qev_testholder PRIVATE qev_win32)
+target_link_options(qev_testholder PRIVATE -municode)
+
 add_subdirectory(tests/windows)
 add_subdirectory(tests/e2e)
 add_subdirectory(bench)

@@ -146,7 +146,7 @@ std::string UsageText() {
          "\n"
          "Códigos de saída: 0 arquivos no lugar, 1 parâmetros inválidos, 2 pasta não encontrada,\n"
          "3 arquivos diferentes (/VERIFY), 4 arquivos não gravados (pasta como antes),\n"
-         "7 módulo da catraca aberto.";
+         "7 módulo da catraca aberto, outra instalação em andamento na pasta ou arquivo em uso.";
 }
 
 }  // namespace qev

@@ -148,6 +148,51 @@ TFileResult WritePayload(os::TOsServices& os, const std::string& number, const s
   return ReplaceTarget(os, stage.File);
 }
 
+namespace {
+
+// The leftover kinds after "<target>.~qev": digits for a temporary file, "old" and digits for a
+// kept old file; anything else is not ours.
+bool AllDigits(const std::string& s) { return !s.empty() && s.find_first_not_of("0123456789") == std::string::npos; }
+
+std::string JoinHolders(const std::vector<os::TProcessInfo>& holders, const char* process) {
+  std::string s;
+  for (const os::TProcessInfo& p : holders) {
+    if (!s.empty()) s += ", ";
+    s += p.ImageName + " (" + process + " " + std::to_string(p.ProcessId) + ")";
+  }
+  return s;
+}
+
+}  // namespace
+
+std::string HoldersText(const std::vector<os::TProcessInfo>& holders) { return JoinHolders(holders, "processo"); }
+std::string HoldersLogText(const std::vector<os::TProcessInfo>& holders) { return JoinHolders(holders, "process"); }
+
+void CleanLeftovers(os::TOsServices& os, const std::string& folder, const std::vector<TPlanEntry>& plan) {
+  for (const TPlanEntry& entry : plan) {
+    const std::string target = TargetPath(folder, entry);
+    const std::string mark = entry.FileName + ".~qev";
+    for (const std::string& name : os.FilesStartingWith(folder, mark)) {
+      const std::string rest = name.substr(mark.size());
+      const bool temporary = AllDigits(rest);
+      const bool kept = rest.size() > 3 && rest.compare(0, 3, "old") == 0 && AllDigits(rest.substr(3));
+      if (!temporary && !kept) continue;
+      const std::string path = folder + name;
+      try {
+        if (kept && !os.FileExists(target)) {
+          os.ReplaceFile(path, target);
+          Log("Leftover " + path + " put back as " + target);
+        } else {
+          os.RemoveFile(path);
+          Log("Leftover " + path + " removed");
+        }
+      } catch (const os::EOSError& e) {
+        Log("Leftover " + path + " stays: system code " + std::to_string(e.Code) + ", " + e.SystemText);
+      }
+    }
+  }
+}
+
 std::string KeptPath(const std::string& target, std::uint32_t processId) {
   return target + ".~qevold" + std::to_string(processId);
 }

@@ -99,6 +99,17 @@ struct TSetResult {
   std::vector<TSetFileResult> Files;
 };
 
+// Removes what interrupted runs left beside the plan's targets: temporary files, whatever process
+// id they carry, and kept old files, each first put back when its target is missing. Call it with
+// the folder's lock held, so that no other installation can be writing them. Says what it did, a
+// line per file, in the log.
+void CleanLeftovers(os::TOsServices& os, const std::string& folder, const std::vector<TPlanEntry>& plan);
+
+// "InnerTool.exe (processo 4412), ..." as the operator reads it; "InnerTool.exe (process 4412), ..."
+// in the log.
+std::string HoldersText(const std::vector<os::TProcessInfo>& holders);
+std::string HoldersLogText(const std::vector<os::TProcessInfo>& holders);
+
 // All or nothing: every payload is first written to its temporary file and flushed; then each
 // target is replaced while its old file waits under a temporary name, and if any replacement
 // fails every file already replaced is put back. `staged` is told after each temporary file.

@@ -10,6 +10,9 @@
 
 namespace qev {
 
+const char* const kAnotherInstallationText =
+    "Outra instalação está em andamento nesta pasta. Aguarde o término e tente novamente.";
+
 namespace {
 
 constexpr std::size_t kChunk = 64 * 1024;
@@ -18,6 +21,11 @@ const char* const kModuleOpenText = "Para executar a atualização, feche o Cont
 const char* const kNotFoundText =
     "Não foi possível localizar o sistema em seu computador! Verifique se foi corretamente instalado!";
 const char* const kSuccessText = "Instalação executada com sucesso!";
+
+std::string InUseText(const std::string& target, const std::vector<os::TProcessInfo>& holders) {
+  return "O arquivo " + target + " está em uso.\rEm uso por: " + HoldersText(holders) +
+         "\rFeche o programa e tente novamente.";
+}
 
 const char* SdkName(int sdk) {
   return sdk == 1 ? "Dll antiga" : sdk == 2 ? "SDK EasyInner Versão 1" : "SDK EasyInner Versão 2";
@@ -92,9 +100,10 @@ std::string DescribeChoice(int model, int sdk) {
   return s;
 }
 
-std::string DescribeFailure(const TFileResult& r) {
-  if (r.SystemCode) return "failed: system code " + std::to_string(*r.SystemCode) + ", " + r.SystemText;
-  return "failed: " + r.ErrorText;
+std::string DescribeFailure(const TFileResult& r, const std::vector<os::TProcessInfo>& holders) {
+  std::string cause = r.SystemCode ? "system code " + std::to_string(*r.SystemCode) + ", " + r.SystemText : r.ErrorText;
+  if (holders.empty()) return "failed: " + cause;
+  return "failed: in use by " + HoldersLogText(holders) + " (" + cause + ")";
 }
 
 void LogFile(os::TOsServices& os, const std::string& target, const TFileFacts& old, const std::string& number,
@@ -113,29 +122,51 @@ TRunOutcome RunUnattendedInstallation(os::TOsServices& os, const TCommandLine& c
   TFolderLookup folder = LookUpFolder(os, cl.Dir);
   if (!folder.Found) return {kExitFolderNotFound, kNotFoundText, false};
 
+  // Held from before the first write to after the last.
+  std::unique_ptr<os::TFolderLock> lock = os.LockFolder(folder.Folder);
+  if (!lock) {
+    Log("Another installation is in progress in this folder: nothing written");
+    return {kExitModuleOpen, kAnotherInstallationText, true};
+  }
   const std::vector<TPlanEntry> plan = PlanOf(cl.Model, cl.Sdk);
-  // What the folder held before, for the log only.
+  CleanLeftovers(os, folder.Folder, plan);
+
+  // What the folder held before, for the log only; and a file in use stops the run before it writes.
   std::vector<TFileFacts> old(plan.size());
   if (InstallLog())
     for (size_t i = 0; i < plan.size(); ++i) old[i] = FactsOfFile(os, TargetPath(folder.Folder, plan[i]));
+  for (const TPlanEntry& e : plan) {
+    const std::string target = TargetPath(folder.Folder, e);
+    if (!os.FileExists(target)) continue;
+    std::vector<os::TProcessInfo> holders = os.FileHolders(target);
+    if (holders.empty()) continue;
+    Log(target + ": in use by " + HoldersLogText(holders) + "; nothing written");
+    return {kExitModuleOpen, InUseText(target, holders), true};
+  }
 
   TSetResult set = InstallSet(os, folder.Folder, plan, staged);
 
   const TSetFileResult* failed = nullptr;
+  std::vector<os::TProcessInfo> holders;
   for (size_t i = 0; i < set.Files.size(); ++i) {
     const TSetFileResult& f = set.Files[i];
     std::string outcome;
     switch (f.State) {
       case TSetFileState::Written: outcome = "written"; break;
-      case TSetFileState::Failed: outcome = DescribeFailure(f.Result); break;
+      case TSetFileState::Failed:
+        failed = &f;
+        // Taken meanwhile by another program: named as in use, not as a permission problem.
+        holders = os.FileHolders(f.Target);
+        outcome = DescribeFailure(f.Result, holders);
+        break;
       default: outcome = "kept as it was"; break;
     }
-    if (f.State == TSetFileState::Failed) failed = &f;
     if (!f.Leftover.empty()) outcome += "; the old file remains as " + f.Leftover;
     LogFile(os, f.Target, old[i], f.Entry.Number, outcome);
   }
   if (set.Written) return {kExitInPlace, kSuccessText, false};
   Log("Nothing changed: every file of the folder is as it was");
+  if (failed && !holders.empty()) return {kExitModuleOpen, InUseText(failed->Target, holders), true};
   std::string text =
       failed ? failed->Result.ErrorText + "\rErro na atualização do arquivo [ " + failed->Entry.Number + " ]\r"
              : std::string();

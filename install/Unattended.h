@@ -20,7 +20,12 @@ constexpr int kExitBadCommandLine = 1;  // or the program could not start
 constexpr int kExitFolderNotFound = 2;  // nothing written
 constexpr int kExitNotInPlace = 3;      // /VERIFY: the folder does not hold the plan's files
 constexpr int kExitNotWritten = 4;      // the folder is as it was
-constexpr int kExitModuleOpen = 7;      // nothing written; try again later
+// A turnstile-control module is open, another installation holds the folder, or a program holds
+// a file: nothing written; try again later.
+constexpr int kExitModuleOpen = 7;
+
+// What the operator reads when another installation holds the folder.
+extern const char* const kAnotherInstallationText;
 
 // What a run ends with: its exit code and the text of the usual dialog.
 struct TRunOutcome {
@@ -45,8 +50,9 @@ std::string Describe(const TFileFacts& facts);
 std::vector<TPlanEntry> PlanOf(int model, int sdk);
 // "card turnstile, SDK 3 (SDK EasyInner Versão 2); plan: payloads 9, 10, 11, 12, 3, 6, 8"
 std::string DescribeChoice(int model, int sdk);
-// What happened to one file, as its log line ends: "written", "failed: system code 32, ...".
-std::string DescribeFailure(const TFileResult& result);
+// How one file failed, as its log line ends: "failed: system code 32, ...", or, when programs hold
+// it, "failed: in use by InnerTool.exe (process 4412) (system code 5, Access is denied)".
+std::string DescribeFailure(const TFileResult& result, const std::vector<os::TProcessInfo>& holders = {});
 // One file's line of the log: its path, old and new size and version, what happened.
 void LogFile(os::TOsServices& os, const std::string& target, const TFileFacts& old, const std::string& number,
              const std::string& outcome);

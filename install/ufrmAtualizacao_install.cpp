@@ -30,6 +30,7 @@ void TfrmAtualizacao::btInstalarClick(TObject*) {
     return;
   }
 
+  const int positionBefore = progresso->Position();
   progresso->SetPosition(0);
   btInstalar->SetEnabled(false);
 
@@ -40,11 +41,25 @@ void TfrmAtualizacao::btInstalarClick(TObject*) {
     return;
   }
 
+  // One installation per folder at a time, from before the first write to after the last.
+  std::unique_ptr<os::TFolderLock> lock = os.LockFolder(*folder);
+  if (!lock) {
+    // As when a module is open: nothing written, the button and the bar as they were.
+    progresso->SetPosition(positionBefore);
+    btInstalar->SetEnabled(true);
+    Log("Another installation is in progress in this folder: nothing written");
+    Mostra(msg_atencao, kAnotherInstallationText);
+    return;
+  }
+  const std::vector<TPlanEntry> plan =
+      InstallationPlan(cbEscolha->ItemIndex(), opt1->Checked(), opt2->Checked(), opt3->Checked());
+  CleanLeftovers(os, *folder, plan);
+
   progresso->SetMax(FullPlanLength);
   int failed = 0;
-  for (const TPlanEntry& entry :
-       InstallationPlan(cbEscolha->ItemIndex(), opt1->Checked(), opt2->Checked(), opt3->Checked()))
+  for (const TPlanEntry& entry : plan)
     if (!GravaRecurso(entry.Number, TargetPath(*folder, entry))) ++failed;
+  lock.reset();
 
   Screen->SetCursor(TCursor::crDefault);
   if (failed == 0)
@@ -57,15 +72,24 @@ void TfrmAtualizacao::btInstalarClick(TObject*) {
 
 bool TfrmAtualizacao::GravaRecurso(const std::string& number, const std::string& path) {
   os::TOsServices& os = os::Os();
-  const TFileFacts old = InstallLog() ? FactsOfFile(os, path) : TFileFacts{};
+  // Who holds the file, before writing for the log, and after a failure for the operator too.
+  std::vector<os::TProcessInfo> holders;
+  TFileFacts old;
+  if (InstallLog()) {
+    old = FactsOfFile(os, path);
+    if (old.Present) holders = os.FileHolders(path);
+  }
   TFileResult result = WritePayload(os, number, path);
-  LogFile(os, path, old, number, result.Written() ? "written" : DescribeFailure(result) + "; kept as it was");
+  if (!result.Written()) holders = os.FileHolders(path);
+  std::string outcome = result.Written() ? "written" : DescribeFailure(result, holders) + "; kept as it was";
+  if (result.Written() && !holders.empty()) outcome += " (it was in use by " + HoldersLogText(holders) + ")";
+  LogFile(os, path, old, number, outcome);
   if (result.Written()) {
     progresso->SetPosition(progresso->Position() + 1);
     return true;
   }
   Screen->SetCursor(TCursor::crDefault);
-  Mostra(msg_atencao, result.ErrorText);
+  Mostra(msg_atencao, holders.empty() ? result.ErrorText : result.ErrorText + "\rEm uso por: " + HoldersText(holders));
   Mostra(msg_atencao, "Erro na atualização do arquivo [ " + number + " ]\rContate o suporte!");
   return false;
 }

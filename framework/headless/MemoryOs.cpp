@@ -178,6 +178,37 @@ void TMemoryOs::MoveAside(const std::string& path, const std::string& newPath) {
   writeLog.push_back("aside " + path + " -> " + newPath);
 }
 
+std::vector<std::string> TMemoryOs::FilesStartingWith(const std::string& folder, const std::string& prefix) {
+  std::vector<std::string> out;
+  for (const std::string& name : FilesIn(folder))
+    if (Lower(name).rfind(Lower(prefix), 0) == 0) out.push_back(name);
+  return out;
+}
+
+namespace {
+class TMemoryLock : public os::TFolderLock {
+ public:
+  TMemoryLock(std::set<std::string>& held, std::string key) : held_(held), key_(std::move(key)) {}
+  ~TMemoryLock() override { held_.erase(key_); }
+
+ private:
+  std::set<std::string>& held_;
+  std::string key_;
+};
+}  // namespace
+
+std::unique_ptr<os::TFolderLock> TMemoryOs::LockFolder(const std::string& folder) {
+  std::string key = Lower(folder);
+  if (foreignLocks.count(key) || heldLocks.count(key)) return nullptr;
+  heldLocks.insert(key);
+  return std::make_unique<TMemoryLock>(heldLocks, key);
+}
+
+std::vector<os::TProcessInfo> TMemoryOs::FileHolders(const std::string& path) {
+  auto it = holders.find(Lower(path));
+  return it == holders.end() ? std::vector<os::TProcessInfo>{} : it->second;
+}
+
 void TMemoryOs::ReplaceFile(const std::string& source, const std::string& target) {
   std::string s = Lower(source), t = Lower(target);
   if (auto f = failingMoves.find(t); f != failingMoves.end()) throw os::EOSError("Access is denied", f->second);

@@ -29,6 +29,11 @@ class TMemoryOs : public os::TOsServices {
   // Renames and replacements that fail, by the lower-case path of the file that would be
   // created, with the system's error code.
   std::map<std::string, std::uint32_t> failingMoves;
+  // Folders (lower case, final backslash) whose lock another process holds, and those this one holds.
+  std::set<std::string> foreignLocks;
+  std::set<std::string> heldLocks;
+  // Processes that hold a file, by its lower-case path, as the system would name them.
+  std::map<std::string, std::vector<os::TProcessInfo>> holders;
   std::vector<std::string> writeLog;  // "create P", "replace S -> T", "delete P"
 
   std::map<std::string, std::vector<std::uint8_t>> resources;
@@ -85,6 +90,9 @@ class TMemoryOs : public os::TOsServices {
   std::string TempFolder() override { return tempFolder; }
   os::TLocalTime LocalTime() override { return localTime; }
   std::unique_ptr<os::TFileReader> OpenForRead(const std::string& path) override;
+  std::vector<std::string> FilesStartingWith(const std::string& folder, const std::string& prefix) override;
+  std::unique_ptr<os::TFolderLock> LockFolder(const std::string& folder) override;
+  std::vector<os::TProcessInfo> FileHolders(const std::string& path) override;
   std::string CommandLine() override { return processCommandLine; }
   std::string WindowsVersion() override { return "Windows 10.0.19045"; }
   std::string UserName() override { return "operador"; }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "framework/core/Exception.h"
 
@@ -61,6 +62,20 @@ struct TResourceData {
 
 using TWindowHandle = std::uintptr_t;
 
+// A lock on one installation folder, shared by every process of the machine; released when
+// destroyed, or by the system when its process ends however it ends.
+class TFolderLock {
+ public:
+  virtual ~TFolderLock() = default;
+};
+
+// A process that holds a file: has it open or has loaded it.
+struct TProcessInfo {
+  std::string ImageName;  // "InnerTool.exe"
+  std::uint32_t ProcessId = 0;
+  bool operator==(const TProcessInfo&) const = default;
+};
+
 struct TLocalTime {
   int Year = 0, Month = 0, Day = 0, Hour = 0, Minute = 0, Second = 0, Milliseconds = 0;
 };
@@ -95,6 +110,7 @@ class TOsServices {
 
   // A top-level window of any class (empty className) with exactly this title, or 0.
   virtual TWindowHandle FindTopLevelWindow(const std::string& className, const std::string& title) = 0;
+  // Asks a window, maybe of another program, to show itself; never waits for that program.
   virtual void ShowTopLevelWindow(TWindowHandle window, TShowCommand command) = 0;
   virtual void BringToForeground(TWindowHandle window) = 0;
 
@@ -116,6 +132,15 @@ class TOsServices {
   virtual TLocalTime LocalTime() = 0;
   // Opens a file for reading, letting others read, write or delete it meanwhile.
   virtual std::unique_ptr<TFileReader> OpenForRead(const std::string& path) = 0;
+  // The names of the files in a folder (text with its final backslash) that begin with `prefix`,
+  // letter case ignored.
+  virtual std::vector<std::string> FilesStartingWith(const std::string& folder, const std::string& prefix) = 0;
+
+  // The lock of one installation folder, named after its full path; null while another process
+  // holds it.
+  virtual std::unique_ptr<TFolderLock> LockFolder(const std::string& folder) = 0;
+  // The other processes that have the file open or loaded; empty when none is found.
+  virtual std::vector<TProcessInfo> FileHolders(const std::string& path) = 0;
 
   // The process's whole command line, the program's own name first.
   virtual std::string CommandLine() = 0;

@@ -43,6 +43,11 @@ struct TFileTraits {
   static HANDLE Invalid() { return INVALID_HANDLE_VALUE; }
   static void Close(HANDLE h) { CloseHandle(h); }
 };
+// Kernel objects whose failure value is null: processes, mutexes, duplicated handles.
+struct TKernelTraits {
+  static HANDLE Invalid() { return nullptr; }
+  static void Close(HANDLE h) { CloseHandle(h); }
+};
 struct TRegTraits {
   static HKEY Invalid() { return nullptr; }
   static void Close(HKEY h) { RegCloseKey(h); }
@@ -54,6 +59,7 @@ struct TMemDCTraits {
 
 using TGdiObject = THandle<HGDIOBJ, TGdiTraits>;
 using TFileHandle = THandle<HANDLE, TFileTraits>;
+using TKernelHandle = THandle<HANDLE, TKernelTraits>;
 using TRegKey = THandle<HKEY, TRegTraits>;
 using TMemDC = THandle<HDC, TMemDCTraits>;
 

@@ -1,8 +1,12 @@
 #include "framework/win32/Win32Os.h"
 
+#include <sddl.h>
+
 #include <vector>
 
 #include "framework/os/FileVersion.h"
+#include "framework/os/Sha256.h"
+#include "framework/win32/FileHolders.h"
 #include "framework/win32/Handles.h"
 #include "framework/win32/Text.h"
 
@@ -150,7 +154,8 @@ void TWin32Os::ShowTopLevelWindow(os::TWindowHandle window, os::TShowCommand com
   int cmd = command == os::TShowCommand::Restore ? SW_RESTORE
             : command == os::TShowCommand::Show  ? SW_SHOW
                                                  : SW_SHOWNORMAL;
-  ::ShowWindow(reinterpret_cast<HWND>(window), cmd);
+  // Posted, not sent: a program that does not answer must not freeze ours.
+  ::ShowWindowAsync(reinterpret_cast<HWND>(window), cmd);
 }
 
 void TWin32Os::BringToForeground(os::TWindowHandle window) { ::SetForegroundWindow(reinterpret_cast<HWND>(window)); }
@@ -232,6 +237,66 @@ std::unique_ptr<os::TFileReader> TWin32Os::OpenForRead(const std::string& path) 
   if (h == INVALID_HANDLE_VALUE) ThrowLastError();
   return std::make_unique<TWin32Reader>(h);
 }
+
+std::vector<std::string> TWin32Os::FilesStartingWith(const std::string& folder, const std::string& prefix) {
+  std::vector<std::string> names;
+  const std::wstring p = Widen(prefix);
+  WIN32_FIND_DATAW data;
+  HANDLE find =
+      FindFirstFileExW(Widen(folder + prefix + "*").c_str(), FindExInfoBasic, &data, FindExSearchNameMatch, nullptr, 0);
+  if (find == INVALID_HANDLE_VALUE) return names;
+  do {
+    // The pattern also matches short names; only the long name counts.
+    std::wstring name = data.cFileName;
+    if ((data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) || name.size() < p.size()) continue;
+    if (CompareStringOrdinal(name.c_str(), static_cast<int>(p.size()), p.c_str(), static_cast<int>(p.size()), TRUE) ==
+        CSTR_EQUAL)
+      names.push_back(Narrow(name));
+  } while (FindNextFileW(find, &data));
+  FindClose(find);
+  return names;
+}
+
+namespace {
+
+class TWin32FolderLock : public os::TFolderLock {
+ public:
+  explicit TWin32FolderLock(HANDLE mutex) : mutex_(mutex) {}
+  ~TWin32FolderLock() override { ReleaseMutex(mutex_.get()); }
+
+ private:
+  TKernelHandle mutex_;
+};
+
+}  // namespace
+
+std::unique_ptr<os::TFolderLock> TWin32Os::LockFolder(const std::string& folder) {
+  // One name for every spelling of the folder: its full path in capitals, hashed to fit a name.
+  std::wstring w = Widen(folder);
+  DWORD n = GetFullPathNameW(w.c_str(), 0, nullptr, nullptr);
+  std::wstring full(n, L'\0');
+  if (n > 0) full.resize(GetFullPathNameW(w.c_str(), n, full.data(), nullptr));
+  if (full.empty()) full = w;
+  CharUpperBuffW(full.data(), static_cast<DWORD>(full.size()));
+  std::string key = Narrow(full);
+  // Global: a deployment agent in another session and the operator share it.
+  std::wstring name = L"Global\\qevConfigura_Topdata.Folder." + Widen(Sha256Hex(key.data(), key.size()).substr(0, 32));
+  // Everyone may wait for it and release what they hold; nobody may change who may.
+  SECURITY_ATTRIBUTES sa{sizeof(sa), nullptr, FALSE};
+  PSECURITY_DESCRIPTOR sd = nullptr;
+  if (ConvertStringSecurityDescriptorToSecurityDescriptorW(L"D:(A;;0x00100001;;;WD)", SDDL_REVISION_1, &sd, nullptr))
+    sa.lpSecurityDescriptor = sd;
+  HANDLE mutex = CreateMutexExW(&sa, name.c_str(), 0, SYNCHRONIZE | MUTEX_MODIFY_STATE);
+  if (sd) LocalFree(sd);
+  if (!mutex) return nullptr;  // it exists and is not ours to take: another installation's
+  DWORD wait = WaitForSingleObject(mutex, 0);
+  // Abandoned: its holder ended without releasing it, and it is ours now.
+  if (wait == WAIT_OBJECT_0 || wait == WAIT_ABANDONED) return std::make_unique<TWin32FolderLock>(mutex);
+  CloseHandle(mutex);
+  return nullptr;
+}
+
+std::vector<os::TProcessInfo> TWin32Os::FileHolders(const std::string& path) { return FindFileHolders(Widen(path)); }
 
 std::string TWin32Os::CommandLine() { return Narrow(GetCommandLineW()); }
 

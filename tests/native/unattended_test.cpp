@@ -52,6 +52,7 @@ class Switches : public testing::Test {
   }
   int Run(const std::string& args) {
     os.processCommandLine = "\"C:\\Programa\\qevConfigura_Topdata.exe\" " + args;
+    Application->Reset();  // a new process each time
     return RunProgram();
   }
   std::map<std::string, std::vector<std::uint8_t>> Folder() const {

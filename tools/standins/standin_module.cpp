@@ -86,6 +86,11 @@ int WINAPI WinMain(HINSTANCE inst, HINSTANCE, LPSTR, int show) {
   ShowWindow(hwnd, show);
   UpdateWindow(hwnd);
 
+  // Tests of a module that stops answering: its window exists, its thread sleeps.
+  wchar_t hang[16];
+  DWORD n = GetEnvironmentVariableW(L"QEV_STANDIN_HANG_MS", hang, sizeof(hang) / sizeof(hang[0]));
+  if (n > 0 && n < sizeof(hang) / sizeof(hang[0])) Sleep(static_cast<DWORD>(_wtoi(hang)));
+
   MSG m;
   while (GetMessageW(&m, nullptr, 0, 0) > 0) {
     TranslateMessage(&m);
