@@ -52,9 +52,10 @@ TProcess::~TProcess() {
   }
 }
 
-bool TProcess::Start(const std::wstring& exe) {
-  std::wstring cmd = L"\"" + exe + L"\"";
-  std::vector<wchar_t> buf(cmd.begin(), cmd.end());
+bool TProcess::Start(const std::wstring& exe, const std::wstring& arguments) {
+  commandLine_ = L"\"" + exe + L"\"";
+  if (!arguments.empty()) commandLine_ += L" " + arguments;
+  std::vector<wchar_t> buf(commandLine_.begin(), commandLine_.end());
   buf.push_back(0);
   STARTUPINFOW si{};
   si.cb = sizeof(si);
@@ -76,7 +77,7 @@ void TProcess::End() {
   WaitForSingleObject(pi_.hProcess, 10000);
 }
 
-bool TProgram::Start() { return TProcess::Start(qev::testpaths::Exe); }
+bool TProgram::Start(const std::wstring& arguments) { return TProcess::Start(qev::testpaths::Exe, arguments); }
 
 void Pause(DWORD ms) {
   DWORD end = GetTickCount() + ms;
@@ -130,6 +131,15 @@ HWND WaitForWindowOf(DWORD pid, const std::wstring& title, DWORD ms) {
   return found;
 }
 
+std::vector<HWND> VisibleWindowsOf(DWORD pid) {
+  std::vector<HWND> found;
+  EachTopLevel([&](HWND h) {
+    if (ProcessOf(h) == pid && IsWindowVisible(h)) found.push_back(h);
+    return true;
+  });
+  return found;
+}
+
 HWND FindChild(HWND parent, const std::wstring& text) {
   HWND found = nullptr;
   EachDescendant(parent, [&](HWND h) {
@@ -152,12 +162,14 @@ HWND FindChildOfClass(HWND parent, const wchar_t* className) {
   return found;
 }
 
-TDialog WaitForDialog(DWORD pid, DWORD ms) {
+namespace {
+
+TDialog WaitForDialogWhere(DWORD pid, const std::function<bool(const std::wstring&)>& titled, DWORD ms) {
   TDialog dialog;
   WaitUntil(
       [&] {
         EachTopLevel([&](HWND h) {
-          if (ProcessOf(h) != pid || !IsWindowVisible(h) || !IsDialogTitle(WindowText(h))) return true;
+          if (ProcessOf(h) != pid || !IsWindowVisible(h) || !titled(WindowText(h))) return true;
           dialog.Window = h;
           return false;
         });
@@ -174,6 +186,15 @@ TDialog WaitForDialog(DWORD pid, DWORD ms) {
     return false;
   });
   return dialog;
+}
+
+}  // namespace
+
+TDialog WaitForDialog(DWORD pid, DWORD ms) { return WaitForDialogWhere(pid, IsDialogTitle, ms); }
+
+TDialog WaitForDialog(DWORD pid, const std::wstring& title, DWORD ms) {
+  return WaitForDialogWhere(
+      pid, [&](const std::wstring& t) { return t == title; }, ms);
 }
 
 bool Answer(const TDialog& dialog) {

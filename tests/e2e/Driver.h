@@ -10,6 +10,8 @@
 namespace e2e {
 
 inline const wchar_t* const MainTitle = L"  Sistema QEV :: Configura\u00e7\u00e3o do Controle de Acesso Topdata";
+// The application's title, which the system's message boxes carry.
+inline const wchar_t* const ApplicationTitle = L"Sistema QEV :: Configura\u00e7\u00e3o Controle de Acesso Topdata";
 inline const wchar_t* const InfoTitle = L"  Aten\u00e7\u00e3o";      // msg_info
 inline const wchar_t* const AttentionTitle = L" Aten\u00e7\u00e3o";  // msg_atencao
 inline const wchar_t* const CardModuleTitle = L"QEV :: Controle de Acesso - Topdata Catraca Inner";
@@ -31,23 +33,27 @@ class TProcess {
   TProcess(const TProcess&) = delete;
   TProcess& operator=(const TProcess&) = delete;
 
-  // Starts the program with its quoted path as command line; false when it could not be started.
-  bool Start(const std::wstring& exe);
+  // Starts the program with its quoted path, then the arguments, as command line; false when it could
+  // not be started.
+  bool Start(const std::wstring& exe, const std::wstring& arguments = L"");
   // Waits for the process to end; returns its exit code, or -1 on time-out.
   int WaitExit(DWORD ms);
   bool Running() const;
   // Terminates it if it still runs and waits until it is gone.
   void End();
   DWORD Id() const { return pi_.dwProcessId; }
+  // The command line it was given, as the program reads it back.
+  const std::wstring& CommandLine() const { return commandLine_; }
 
  private:
   PROCESS_INFORMATION pi_{};
+  std::wstring commandLine_;
 };
 
 // The installer built here.
 class TProgram : public TProcess {
  public:
-  bool Start();
+  bool Start(const std::wstring& arguments = L"");
 };
 
 // Pumps this thread's messages while waiting.
@@ -60,6 +66,8 @@ std::wstring WindowText(HWND h);
 HWND WaitForWindow(const wchar_t* title, DWORD ms);
 // The same, among the windows of one process.
 HWND WaitForWindowOf(DWORD pid, const std::wstring& title, DWORD ms);
+// The visible top-level windows of one process, now.
+std::vector<HWND> VisibleWindowsOf(DWORD pid);
 // The first descendant with exactly this text, or null.
 HWND FindChild(HWND parent, const std::wstring& text);
 // The first descendant of this window class, or null.
@@ -73,6 +81,8 @@ struct TDialog {
 };
 // The next visible message dialog of the process, waiting up to ms; Window is null on time-out.
 TDialog WaitForDialog(DWORD pid, DWORD ms);
+// The same for a dialog with this title, such as the system's message box.
+TDialog WaitForDialog(DWORD pid, const std::wstring& title, DWORD ms);
 // Presses its "OK" and waits until it is gone; false if it stays.
 bool Answer(const TDialog& dialog);
 // Readable in a failure message: the carriage return shown as \r.
