@@ -1,6 +1,8 @@
 #include "install/InstallEngine.h"
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "framework/core/Exception.h"
 #include "install/InstallLog.h"
@@ -38,6 +40,8 @@ TFileResult Failure(TFileOutcome outcome, std::string text, const os::EOSError* 
 TFileResult CannotCreate(const std::string& target, const os::EOSError& e) {
   return Failure(TFileOutcome::CannotCreate, "Cannot create file \"" + target + "\". " + e.SystemText, &e);
 }
+
+constexpr std::size_t kCopyBuffer = 256 * 1024;
 
 void RemoveQuietly(os::TOsServices& os, const std::string& path) {
   try {
@@ -99,7 +103,13 @@ TStageResult StagePayload(os::TOsServices& os, const std::string& number, const 
   TStageResult stage{{}, {target, StagingPath(target, os.ProcessId())}};
   const std::string& temporary = stage.File.Temporary;
   std::string name = PayloadResourceName(number);
-  std::optional<os::TResourceData> payload = os.FindRawResource(name);
+  std::unique_ptr<os::TFileReader> payload;
+  try {
+    payload = os.OpenRawResource(name);
+  } catch (const os::EOSError& e) {
+    stage.Result = Failure(TFileOutcome::ReadError, "Stream read error", &e);
+    return stage;
+  }
   if (!payload) {
     stage.Result = Failure(TFileOutcome::ResourceNotFound, "Resource " + name + " not found");
     return stage;
@@ -118,14 +128,27 @@ TStageResult StagePayload(os::TOsServices& os, const std::string& number, const 
     stage.Result = CannotCreate(target, e);
     return stage;
   }
+  // Through one fixed buffer: a payload of any size costs the same memory.
+  std::vector<std::uint8_t> buffer(kCopyBuffer);
+  bool reading = true;
   try {
-    writer->Write(payload->Data, payload->Size);
+    for (std::uint64_t left = payload->Size(); left > 0;) {
+      reading = true;
+      std::size_t n =
+          payload->Read(buffer.data(), static_cast<std::size_t>(std::min<std::uint64_t>(left, kCopyBuffer)));
+      if (n == 0) throw os::EOSError("Unexpected end of the payload", 38);
+      reading = false;
+      writer->Write(buffer.data(), n);
+      left -= n;
+    }
+    reading = false;
     writer->Flush();
     writer->Close();
   } catch (const os::EOSError& e) {
     writer.reset();  // closed first, or the file could not be removed
     RemoveQuietly(os, temporary);
-    stage.Result = Failure(TFileOutcome::WriteError, "Stream write error", &e);
+    stage.Result = reading ? Failure(TFileOutcome::ReadError, "Stream read error", &e)
+                           : Failure(TFileOutcome::WriteError, "Stream write error", &e);
   }
   return stage;
 }

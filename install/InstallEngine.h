@@ -39,7 +39,7 @@ std::optional<std::string> LocateInstallation(os::TOsServices& os, const std::st
 // The folder text followed directly by the file name.
 std::string TargetPath(const std::string& folder, const TPlanEntry& entry);
 
-enum class TFileOutcome { Written, ResourceNotFound, CannotCreate, WriteError };
+enum class TFileOutcome { Written, ResourceNotFound, CannotCreate, ReadError, WriteError };
 
 struct TFileResult {
   TFileOutcome Outcome = TFileOutcome::Written;

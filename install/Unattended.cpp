@@ -32,17 +32,26 @@ const char* SdkName(int sdk) {
 }
 
 // Whether the file at `path` holds exactly these bytes, read a piece at a time.
-bool SameBytes(os::TOsServices& os, const std::string& path, const os::TResourceData& payload) {
+// Whether the file at `path` holds exactly payload `number`, both read a piece at a time.
+bool SamePayload(os::TOsServices& os, const std::string& path, const std::string& number) {
   try {
+    std::unique_ptr<os::TFileReader> payload = os.OpenRawResource(PayloadResourceName(number));
+    if (!payload) return false;
     std::unique_ptr<os::TFileReader> file = os.OpenForRead(path);
-    if (file->Size() != payload.Size) return false;
-    std::vector<std::uint8_t> buffer(kChunk);
-    std::size_t at = 0;
-    while (std::size_t n = file->Read(buffer.data(), buffer.size())) {
-      if (at + n > payload.Size || std::memcmp(buffer.data(), payload.Data + at, n) != 0) return false;
-      at += n;
+    if (file->Size() != payload->Size()) return false;
+    std::vector<std::uint8_t> mine(kChunk), theirs(kChunk);
+    for (std::uint64_t left = payload->Size(); left > 0;) {
+      std::size_t n = payload->Read(mine.data(), static_cast<std::size_t>(std::min<std::uint64_t>(left, kChunk)));
+      std::size_t got = 0;
+      while (got < n)
+        if (std::size_t m = file->Read(theirs.data() + got, n - got))
+          got += m;
+        else
+          return false;
+      if (n == 0 || std::memcmp(mine.data(), theirs.data(), n) != 0) return false;
+      left -= n;
     }
-    return at == payload.Size;
+    return true;
   } catch (const os::EOSError&) {
     return false;
   }
@@ -73,11 +82,22 @@ TFileFacts FactsOfFile(os::TOsServices& os, const std::string& path) {
 
 TFileFacts FactsOfPayload(os::TOsServices& os, const std::string& number) {
   TFileFacts facts;
-  std::optional<os::TResourceData> payload = os.FindRawResource(PayloadResourceName(number));
-  if (!payload) return facts;
-  facts.Present = true;
-  facts.Size = payload->Size;
-  if (std::optional<TFileVersion> v = FileVersionOf(payload->Data, payload->Size)) facts.Version = v->Text();
+  try {
+    std::unique_ptr<os::TFileReader> payload = os.OpenRawResource(PayloadResourceName(number));
+    if (!payload) return facts;
+    facts.Present = true;
+    facts.Size = payload->Size();
+    TFileVersionScanner scanner;
+    std::vector<std::uint8_t> buffer(kChunk);
+    while (!scanner.Version())
+      if (std::size_t n = payload->Read(buffer.data(), buffer.size()))
+        scanner.Feed(buffer.data(), n);
+      else
+        break;
+    if (scanner.Version()) facts.Version = scanner.Version()->Text();
+  } catch (const os::EOSError& e) {
+    facts.Unreadable = "system code " + std::to_string(e.Code) + ", " + e.SystemText;
+  }
   return facts;
 }
 
@@ -184,14 +204,12 @@ TRunOutcome RunVerification(os::TOsServices& os, const TCommandLine& cl) {
     std::string verdict;
     if (!os.FileExists(target)) {
       verdict = "absent";
-    } else if (std::optional<os::TResourceData> own = os.FindRawResource(PayloadResourceName(e.Number));
-               own && SameBytes(os, target, *own)) {
+    } else if (SamePayload(os, target, e.Number)) {
       verdict = "equals payload " + e.Number;
     } else {
       verdict = "unknown";
       for (int n = 1; n <= PayloadCount; ++n) {
-        std::optional<os::TResourceData> other = os.FindRawResource(PayloadResourceName(n));
-        if (std::to_string(n) != e.Number && other && SameBytes(os, target, *other)) {
+        if (std::to_string(n) != e.Number && SamePayload(os, target, std::to_string(n))) {
           verdict = "equals payload " + std::to_string(n) + ", not " + e.Number;
           break;
         }

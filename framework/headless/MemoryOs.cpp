@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 
 namespace qev::headless {
 
@@ -139,9 +140,11 @@ std::unique_ptr<os::TFileWriter> TMemoryOs::OpenForAppend(const std::string& pat
 namespace {
 class TMemoryReader : public os::TFileReader {
  public:
-  explicit TMemoryReader(std::vector<std::uint8_t> bytes) : bytes_(std::move(bytes)) {}
+  explicit TMemoryReader(std::vector<std::uint8_t> bytes, std::size_t failAt = SIZE_MAX)
+      : bytes_(std::move(bytes)), failAt_(failAt) {}
   std::size_t Read(void* data, std::size_t size) override {
-    std::size_t n = std::min(size, bytes_.size() - at_);
+    if (at_ >= failAt_) throw os::EOSError("The device is not ready", 21);
+    std::size_t n = std::min({size, bytes_.size() - at_, failAt_ - at_});
     std::copy_n(bytes_.begin() + static_cast<std::ptrdiff_t>(at_), n, static_cast<std::uint8_t*>(data));
     at_ += n;
     return n;
@@ -150,6 +153,7 @@ class TMemoryReader : public os::TFileReader {
 
  private:
   std::vector<std::uint8_t> bytes_;
+  std::size_t failAt_;
   std::size_t at_ = 0;
 };
 }  // namespace
@@ -239,6 +243,13 @@ std::optional<os::TResourceData> TMemoryOs::FindRawResource(const std::string& n
   auto it = resources.find(name);
   if (it == resources.end()) return std::nullopt;
   return os::TResourceData{it->second.data(), it->second.size()};
+}
+
+std::unique_ptr<os::TFileReader> TMemoryOs::OpenRawResource(const std::string& name) {
+  auto it = resources.find(name);
+  if (it == resources.end()) return nullptr;
+  auto fail = failingResourceReads.find(name);
+  return std::make_unique<TMemoryReader>(it->second, fail == failingResourceReads.end() ? SIZE_MAX : fail->second);
 }
 
 os::TWindowHandle TMemoryOs::FindTopLevelWindow(const std::string& className, const std::string& title) {

@@ -79,6 +79,9 @@ class TMemoryOs : public os::TOsServices {
   void RemoveFile(const std::string& path) override;
   void MoveAside(const std::string& path, const std::string& newPath) override;
   std::optional<os::TResourceData> FindRawResource(const std::string& name) override;
+  std::unique_ptr<os::TFileReader> OpenRawResource(const std::string& name) override;
+  // Resources whose reading fails after this many bytes, with a read error.
+  std::map<std::string, std::size_t> failingResourceReads;
   os::TWindowHandle FindTopLevelWindow(const std::string& className, const std::string& title) override;
   void ShowTopLevelWindow(os::TWindowHandle window, os::TShowCommand command) override;
   void BringToForeground(os::TWindowHandle window) override { foregrounds.push_back(window); }

@@ -107,6 +107,9 @@ class TOsServices {
 
   // A raw-data resource of the program's own executable, by name alone.
   virtual std::optional<TResourceData> FindRawResource(const std::string& name) = 0;
+  // The same bytes read from the program's file a piece at a time, so that a large resource never
+  // has to be in memory; null when there is no such resource.
+  virtual std::unique_ptr<TFileReader> OpenRawResource(const std::string& name) = 0;
 
   // A top-level window of any class (empty className) with exactly this title, or 0.
   virtual TWindowHandle FindTopLevelWindow(const std::string& className, const std::string& title) = 0;

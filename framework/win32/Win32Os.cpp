@@ -2,6 +2,7 @@
 
 #include <sddl.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "framework/os/FileVersion.h"
@@ -142,6 +143,60 @@ std::optional<os::TResourceData> TWin32Os::FindRawResource(const std::string& na
   HGLOBAL mem = LoadResource(nullptr, res);
   if (!mem) return std::nullopt;
   return os::TResourceData{static_cast<const std::uint8_t*>(LockResource(mem)), SizeofResource(nullptr, res)};
+}
+
+namespace {
+
+// Where in the program's file the image's byte at `rva` lies, from the section table; 0 when no
+// section holds it.
+std::uint64_t FileOffsetOf(const std::uint8_t* image, std::uintptr_t rva) {
+  const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(image);
+  const auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS*>(image + dos->e_lfanew);
+  const IMAGE_SECTION_HEADER* section = IMAGE_FIRST_SECTION(nt);
+  for (WORD i = 0; i < nt->FileHeader.NumberOfSections; ++i, ++section) {
+    std::uintptr_t start = section->VirtualAddress;
+    if (rva >= start && rva < start + section->SizeOfRawData) return section->PointerToRawData + (rva - start);
+  }
+  return 0;
+}
+
+// A piece of the program's own file.
+class TSliceReader : public os::TFileReader {
+ public:
+  TSliceReader(HANDLE file, std::uint64_t size) : file_(file), size_(size) {}
+  std::size_t Read(void* data, std::size_t size) override {
+    DWORD chunk = static_cast<DWORD>(std::min<std::uint64_t>({size, size_ - at_, 1u << 30}));
+    if (chunk == 0) return 0;
+    DWORD read = 0;
+    if (!ReadFile(file_.get(), data, chunk, &read, nullptr)) ThrowLastError();
+    if (read == 0) throw os::EOSError(SysErrorMessage(ERROR_HANDLE_EOF), ERROR_HANDLE_EOF);
+    at_ += read;
+    return read;
+  }
+  std::uint64_t Size() override { return size_; }
+
+ private:
+  TFileHandle file_;
+  std::uint64_t size_;
+  std::uint64_t at_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<os::TFileReader> TWin32Os::OpenRawResource(const std::string& name) {
+  std::optional<os::TResourceData> mapped = FindRawResource(name);
+  if (!mapped) return nullptr;
+  const auto* image = reinterpret_cast<const std::uint8_t*>(GetModuleHandleW(nullptr));
+  std::uint64_t offset = FileOffsetOf(image, static_cast<std::uintptr_t>(mapped->Data - image));
+  HANDLE file = CreateFileW(Widen(ProgramPath()).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
+                            OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+  if (file == INVALID_HANDLE_VALUE) ThrowLastError();
+  auto reader = std::make_unique<TSliceReader>(file, mapped->Size);
+  LARGE_INTEGER at;
+  at.QuadPart = static_cast<LONGLONG>(offset);
+  if (offset == 0) throw os::EOSError(SysErrorMessage(ERROR_RESOURCE_DATA_NOT_FOUND), ERROR_RESOURCE_DATA_NOT_FOUND);
+  if (!SetFilePointerEx(file, at, nullptr, FILE_BEGIN)) ThrowLastError();
+  return reader;
 }
 
 os::TWindowHandle TWin32Os::FindTopLevelWindow(const std::string& className, const std::string& title) {

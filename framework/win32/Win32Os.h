@@ -19,6 +19,7 @@ class TWin32Os : public os::TOsServices {
   void RemoveFile(const std::string& path) override;
   void MoveAside(const std::string& path, const std::string& newPath) override;
   std::optional<os::TResourceData> FindRawResource(const std::string& name) override;
+  std::unique_ptr<os::TFileReader> OpenRawResource(const std::string& name) override;
   os::TWindowHandle FindTopLevelWindow(const std::string& className, const std::string& title) override;
   void ShowTopLevelWindow(os::TWindowHandle window, os::TShowCommand command) override;
   void BringToForeground(os::TWindowHandle window) override;

@@ -79,6 +79,8 @@ TEST(InstallEngine, AFailedFileKeepsItsOldBytesAndLeavesNoTemporaryFile) {
        TFileOutcome::CannotCreate, cannotCreate + "Access is denied", 5},
       {"disk full half way", [](TMemoryOs& os) { os.diskSpace = 500; }, TFileOutcome::WriteError, "Stream write error",
        112},
+      {"the program's own file unreadable half way", [](TMemoryOs& os) { os.failingResourceReads["RECURSO11"] = 1000; },
+       TFileOutcome::ReadError, "Stream read error", 21},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
