@@ -49,7 +49,9 @@ int Run(os::TOsServices& os, const TCommandLine& cl) {
     return kExitBadCommandLine;
   }
   switch (cl.Mode) {
-    case TRunMode::Help: Application->MessageBox(UsageText(), false); return kExitInPlace;
+    case TRunMode::Help:
+      Application->MessageBox(UsageText(os.ProgramVersion(), CarriedPayloads(os)), false);
+      return kExitInPlace;
     case TRunMode::Verify: {
       TRunOutcome outcome = RunVerification(os, cl);
       if (cl.MessageBoxes()) Application->MessageBox(outcome.Text, outcome.Attention);
@@ -73,6 +75,7 @@ int RunProgram() {
     log = std::make_unique<TInstallLog>(os, cl.LogFile);
     SetInstallLog(log.get());
     Log("qevConfigura_Topdata " + os.ProgramVersion());
+    for (const std::string& line : CarriedPayloads(os)) Log(line);
     Log("Command line: " + os.CommandLine());
     Log(os.WindowsVersion() + ", user " + os.UserName());
   }

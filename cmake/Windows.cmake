@@ -21,13 +21,32 @@ include(cmake/Payloads.cmake)
 qev_add_payloads(QEV_PAYLOAD_RC QEV_PAYLOAD_DEPS)
 set_source_files_properties(${QEV_PAYLOAD_RC} PROPERTIES OBJECT_DEPENDS "${QEV_PAYLOAD_DEPS}")
 
+# The version record and the manifest take the project's version; build_id.h names the build.
+set(QEV_MANIFEST "${CMAKE_BINARY_DIR}/generated/app.manifest")
+configure_file(resources/app.manifest.in "${QEV_MANIFEST}" @ONLY)
+configure_file(resources/app.rc.in "${CMAKE_BINARY_DIR}/generated/app.rc" @ONLY)
+if(QEV_PAYLOAD_DIR)
+  get_filename_component(dir_name "${QEV_PAYLOAD_DIR}" NAME)
+  set(QEV_PAYLOAD_KIND "vendor files from folder ${dir_name}")
+else()
+  set(QEV_PAYLOAD_KIND "stand-ins")
+endif()
+add_custom_target(qev_build_id
+  COMMAND "${CMAKE_COMMAND}" -DSOURCE_DIR=${CMAKE_SOURCE_DIR} -DOUTPUT=${CMAKE_BINARY_DIR}/generated/build_id.h
+          "-DPAYLOADS=${QEV_PAYLOAD_KIND}" -P "${CMAKE_SOURCE_DIR}/cmake/BuildId.cmake"
+  BYPRODUCTS "${CMAKE_BINARY_DIR}/generated/build_id.h"
+  COMMENT "Naming the build")
+
 add_executable(qevConfigura_Topdata WIN32
   app/main_win32.cpp
   ${QEV_PAYLOAD_RC}
   resources/icon/icon.rc
   resources/pictures/pictures.rc
-  resources/app.rc)
-set_source_files_properties(resources/app.rc PROPERTIES OBJECT_DEPENDS "${CMAKE_SOURCE_DIR}/resources/app.manifest")
+  "${CMAKE_BINARY_DIR}/generated/app.rc")
+set_source_files_properties("${CMAKE_BINARY_DIR}/generated/app.rc" PROPERTIES
+  OBJECT_DEPENDS "${QEV_MANIFEST};${CMAKE_BINARY_DIR}/generated/build_id.h")
+target_include_directories(qevConfigura_Topdata PRIVATE "${CMAKE_BINARY_DIR}/generated")
+add_dependencies(qevConfigura_Topdata qev_build_id)
 target_link_libraries(qevConfigura_Topdata PRIVATE qev_program qev_win32)
 target_link_options(qevConfigura_Topdata PRIVATE -s)
 if(QEV_PAYLOAD_TARGETS)

@@ -131,8 +131,11 @@ TCommandLine ParseCommandLine(const std::string& commandLine) {
   return cl;
 }
 
-std::string UsageText() {
-  return "qevConfigura_Topdata [parâmetros]\n"
+std::string UsageText(const std::string& version, const std::vector<std::string>& payloads) {
+  std::string carried;
+  for (const std::string& p : payloads) carried += "\n" + p;
+  return "qevConfigura_Topdata " + version +
+         " [parâmetros]\n"
          "\n"
          "/SILENT\t\tinstala sem perguntas, mostrando o andamento\n"
          "/VERYSILENT\tinstala sem janela e sem mensagens\n"
@@ -146,7 +149,8 @@ std::string UsageText() {
          "\n"
          "Códigos de saída: 0 arquivos no lugar, 1 parâmetros inválidos, 2 pasta não encontrada,\n"
          "3 arquivos diferentes (/VERIFY), 4 arquivos não gravados (pasta como antes),\n"
-         "7 módulo da catraca aberto, outra instalação em andamento na pasta ou arquivo em uso.";
+         "7 módulo da catraca aberto, outra instalação em andamento na pasta ou arquivo em uso." +
+         "\n\nPacotes:" + carried;
 }
 
 }  // namespace qev

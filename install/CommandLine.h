@@ -49,7 +49,7 @@ std::vector<std::string> SplitArguments(const std::string& commandLine);
 // The whole command line of the process, the program's own name first.
 TCommandLine ParseCommandLine(const std::string& commandLine);
 
-// What /? shows.
-std::string UsageText();
+// What /? shows: the switches and exit codes, then the program's version and what it carries.
+std::string UsageText(const std::string& version, const std::vector<std::string>& payloads);
 
 }  // namespace qev

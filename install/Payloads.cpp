@@ -1,5 +1,7 @@
 #include "install/Payloads.h"
 
+#include <algorithm>
+
 #include <iterator>
 
 namespace qev {
@@ -46,6 +48,16 @@ std::vector<TPlanEntry> InstallationPlan(int modelIndex, bool opt1, bool opt2, b
   for (const TSdkRow& row : kSdkRows)
     if (row.Model == model && selected[row.Option - 1]) plan.insert(plan.end(), row.Entries.begin(), row.Entries.end());
   return plan;
+}
+
+std::vector<std::string> InstalledNames(int number) {
+  std::vector<std::string> names;
+  for (int model : {CardModelIndex, CardModelIndex + 1})
+    for (int sdk = 1; sdk <= 3; ++sdk)
+      for (const TPlanEntry& e : InstallationPlan(model, sdk == 1, sdk == 2, sdk == 3))
+        if (e.Number == std::to_string(number) && std::find(names.begin(), names.end(), e.FileName) == names.end())
+          names.push_back(e.FileName);
+  return names;
 }
 
 }  // namespace qev

@@ -26,4 +26,7 @@ std::vector<TPlanEntry> InstallationPlan(int modelIndex, bool opt1, bool opt2, b
 // Number of entries a full plan has, the progress maximum of every installation.
 constexpr int FullPlanLength = 7;
 
+// The file names a payload is installed as, over every plan: "vuzUzurovo.exe", "vuzUzurovo2.exe".
+std::vector<std::string> InstalledNames(int number);
+
 }  // namespace qev

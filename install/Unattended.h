@@ -57,6 +57,10 @@ std::string DescribeFailure(const TFileResult& result, const std::vector<os::TPr
 void LogFile(os::TOsServices& os, const std::string& target, const TFileFacts& old, const std::string& number,
              const std::string& outcome);
 
+// What the program carries, as /? and the log show it: a line per payload with its number, the
+// files it is installed as, its file version and its SHA-256, each read from the payload itself.
+std::vector<std::string> CarriedPayloads(os::TOsServices& os);
+
 // /SILENT and /VERYSILENT. `staged` is told after each file is on the disk beside its target.
 TRunOutcome RunUnattendedInstallation(os::TOsServices& os, const TCommandLine& cl,
                                       const std::function<void(int staged)>& staged = {});

@@ -6,6 +6,7 @@
 
 #include "app/Program.h"
 #include "base/uBD.h"
+#include "framework/os/Sha256.h"
 #include "framework/skin/suiProgressBar.h"
 #include "install/Payloads.h"
 #include "install/Unattended.h"
@@ -139,7 +140,7 @@ TEST_F(Switches, ARefusedCommandLineSaysWhyUnlessBoxesAreSuppressed) {
   EXPECT_EQ(ws->messageBoxes.size(), 1u);
   EXPECT_EQ(Run("/?"), kExitInPlace);
   ASSERT_EQ(ws->messageBoxes.size(), 2u);
-  EXPECT_EQ(ws->messageBoxes[1].Message, UsageText());
+  EXPECT_EQ(ws->messageBoxes[1].Message, UsageText("1.1.0.0", CarriedPayloads(os)));
 }
 
 TEST_F(Switches, SilentShowsTheWindowWorkingThenTheUsualDialog) {
@@ -234,4 +235,21 @@ TEST_F(Switches, AnInteractiveRunLogsWhatTheOperatorSaw) {
   EXPECT_NE(log.find("   Dialog msg_atencao: Instalação concluída com erros! Arquivos não atualizados: 1"),
             std::string::npos)
       << log;
+}
+
+TEST_F(Switches, HelpAndTheLogNameTheVersionAndEveryPayloadCarried) {
+  EXPECT_EQ(Run("/?"), kExitInPlace);
+  ASSERT_EQ(ws->messageBoxes.size(), 1u);
+  const std::string usage = ws->messageBoxes[0].Message;
+  EXPECT_EQ(usage.rfind("qevConfigura_Topdata 1.1.0.0 ", 0), 0u) << usage;
+  const auto three = PayloadBytes(3);
+  const std::string line3 = "Payload 3 (vuzUzurovo.exe or vuzUzurovo2.exe): 533 bytes, no version, SHA-256 " +
+                            Sha256Hex(three.data(), three.size());
+  EXPECT_NE(usage.find("\n" + line3), std::string::npos) << usage;
+  EXPECT_NE(usage.find("\nPayload 12 (InnerTCP.DLL): 632 bytes"), std::string::npos) << usage;
+
+  os.resources.erase("RECURSO5");
+  EXPECT_EQ(Run("/VERYSILENT /LOG=\"" + kLog + "\""), kExitInPlace);
+  EXPECT_NE(LogText().find("   " + line3 + "\r\n"), std::string::npos);
+  EXPECT_NE(LogText().find("   Payload 5 (Inner2k.dll): missing\r\n"), std::string::npos);
 }
