@@ -17,6 +17,7 @@ packages=(
   wine wine32:i386 wine64 fonts-wine
   xvfb x11-utils
   libjpeg-dev googletest libgtest-dev
+  osslsigncode openssl
 )
 
 missing=()

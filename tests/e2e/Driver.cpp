@@ -77,7 +77,13 @@ void TProcess::End() {
   WaitForSingleObject(pi_.hProcess, 10000);
 }
 
-bool TProgram::Start(const std::wstring& arguments) { return TProcess::Start(qev::testpaths::Exe, arguments); }
+std::wstring ProgramUnderTest() {
+  wchar_t path[MAX_PATH];
+  DWORD n = GetEnvironmentVariableW(L"QEV_E2E_PROGRAM", path, MAX_PATH);
+  return n > 0 && n < MAX_PATH ? std::wstring(path, n) : std::wstring(qev::testpaths::Exe);
+}
+
+bool TProgram::Start(const std::wstring& arguments) { return TProcess::Start(ProgramUnderTest(), arguments); }
 
 void Pause(DWORD ms) {
   DWORD end = GetTickCount() + ms;

@@ -56,6 +56,10 @@ class TProgram : public TProcess {
   bool Start(const std::wstring& arguments = L"");
 };
 
+// The program file under test: the one built here, or the copy that QEV_E2E_PROGRAM names (the
+// signed copy).
+std::wstring ProgramUnderTest();
+
 // Pumps this thread's messages while waiting.
 void Pause(DWORD ms);
 // Polls done() until it holds or ms pass; returns done().

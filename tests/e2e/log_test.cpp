@@ -90,7 +90,7 @@ std::string PayloadFacts(int n) {
 // line, the system and user, where the folder came from, dados.mdb, the choice and its plan, each
 // file's path with its old and new size and version and what happened, the exit code, the last line.
 TEST(Log, EveryLineInFormatWithTheFactsOfTheRun) {
-  const std::string programVersion = FileVersion(CleanPath(qev::testpaths::Exe));
+  const std::string programVersion = FileVersion(CleanPath(ProgramUnderTest()));
   ASSERT_FALSE(programVersion.empty()) << "the program carries no version record";
   for (int n = 1; n <= 12; ++n)
     ASSERT_FALSE(FileVersion(CleanPath(qev::testpaths::Payloads[n - 1])).empty()) << "payload " << n;

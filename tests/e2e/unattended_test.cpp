@@ -152,7 +152,7 @@ TEST(Switches, WithoutSilenceARefusalAndTheUsageWaitInASystemMessageBox) {
   } cases[] = {
       {L"/SILENTLY", L"Par\u00e2metro desconhecido: /SILENTLY", BadCommandLine},
       {L"/SILENT /SDK=0", L"Valor inv\u00e1lido para /SDK: \"0\"", BadCommandLine},
-      {L"/?", L"qevConfigura_Topdata [par\u00e2metros]", InPlace},
+      {L"/?", L"\nPayload 12 (InnerTCP.DLL): ", InPlace},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(Utf8(c.arguments));
