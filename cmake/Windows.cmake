@@ -6,9 +6,21 @@ set(QEV_JPEG_LIB "${QEV_JPEG_ROOT}/lib/libjpeg.a")
 if(NOT EXISTS "${QEV_JPEG_LIB}")
   message(FATAL_ERROR "libjpeg for Windows not found under QEV_JPEG_ROOT='${QEV_JPEG_ROOT}': run tools/setup.sh")
 endif()
-add_library(qev_jpeg STATIC IMPORTED)
-set_target_properties(qev_jpeg PROPERTIES IMPORTED_LOCATION "${QEV_JPEG_LIB}"
+add_library(qev_jpeg_archive STATIC IMPORTED)
+set_target_properties(qev_jpeg_archive PROPERTIES IMPORTED_LOCATION "${QEV_JPEG_LIB}"
   INTERFACE_INCLUDE_DIRECTORIES "${QEV_JPEG_ROOT}/include")
+# The decoder's parts that the program's baseline pictures never reach are sent by the link to
+# refusals of our own, so their code stays out; the names are those that JpegBaseline.c defines.
+add_library(qev_jpeg_baseline OBJECT framework/core/JpegBaseline.c)
+target_link_libraries(qev_jpeg_baseline PRIVATE qev_jpeg_archive)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS framework/core/JpegBaseline.c)
+file(STRINGS framework/core/JpegBaseline.c refused REGEX "^(void __wrap_|QEV_REFUSED_IDCT\\()")
+list(TRANSFORM refused REPLACE "^void __wrap_([a-z0-9_]+)\\(.*" "\\1")
+list(TRANSFORM refused REPLACE "^QEV_REFUSED_IDCT\\(([a-z0-9_]+)\\)" "\\1")
+list(TRANSFORM refused PREPEND "-Wl,--wrap=")
+add_library(qev_jpeg INTERFACE)
+target_link_libraries(qev_jpeg INTERFACE qev_jpeg_archive $<TARGET_OBJECTS:qev_jpeg_baseline>)
+target_link_options(qev_jpeg INTERFACE ${refused})
 target_link_libraries(qev_framework PUBLIC qev_jpeg)
 
 file(GLOB QEV_WIN32_SOURCES CONFIGURE_DEPENDS framework/win32/*.cpp)
