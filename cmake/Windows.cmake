@@ -42,6 +42,16 @@ add_executable(qevConfigura_Topdata WIN32
 set_source_files_properties(resources/app.rc PROPERTIES OBJECT_DEPENDS "${CMAKE_SOURCE_DIR}/resources/app.manifest")
 target_link_libraries(qevConfigura_Topdata PRIVATE qev_program qev_win32)
 target_link_options(qevConfigura_Topdata PRIVATE -s)
+# std::terminate's default handler prints the escaping exception's type, demangled, to a console
+# that a windowed program does not have; the demangler and the printf it needs are a tenth of the
+# program. The shipped program's handler is a plain abort (the tests keep the talkative one).
+if(CMAKE_SIZEOF_VOID_P EQUAL 4)
+  set(c_prefix "_")  # 32-bit Windows prefixes C symbols with an underscore
+else()
+  set(c_prefix "")
+endif()
+target_link_options(qevConfigura_Topdata PRIVATE
+  "-Wl,--defsym=${c_prefix}_ZN9__gnu_cxx27__verbose_terminate_handlerEv=${c_prefix}abort")
 if(QEV_PAYLOAD_TARGETS)
   add_dependencies(qevConfigura_Topdata ${QEV_PAYLOAD_TARGETS})
 endif()
