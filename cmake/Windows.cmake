@@ -41,7 +41,7 @@ add_executable(qevConfigura_Topdata WIN32
   resources/app.rc)
 set_source_files_properties(resources/app.rc PROPERTIES OBJECT_DEPENDS "${CMAKE_SOURCE_DIR}/resources/app.manifest")
 target_link_libraries(qevConfigura_Topdata PRIVATE qev_program qev_win32)
-target_link_options(qevConfigura_Topdata PRIVATE -s)
+target_link_options(qevConfigura_Topdata PRIVATE -s -Wl,--gc-sections)
 # std::terminate's default handler prints the escaping exception's type, demangled, to a console
 # that a windowed program does not have; the demangler and the printf it needs are a tenth of the
 # program. The shipped program's handler is a plain abort (the tests keep the talkative one).
