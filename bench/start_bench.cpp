@@ -43,7 +43,7 @@ struct TProgramUnderTest {
   std::string label;
   std::wstring exe;
   std::wstring title;
-  std::vector<double> startMs, cpuMs, privateKiB, peakKiB;
+  std::vector<double> startMs, privateKiB, peakKiB;
   int failures = 0;
 };
 
@@ -96,11 +96,6 @@ bool RunOnce(TProgramUnderTest& p) {
     PROCESS_MEMORY_COUNTERS m{};
     m.cb = sizeof(m);
     GetProcessMemoryInfo(pi.hProcess, &m, sizeof(m));
-    // The process's own processor time by then: far less disturbed by other work on the machine.
-    FILETIME created, exited, kernel, user;
-    GetProcessTimes(pi.hProcess, &created, &exited, &kernel, &user);
-    auto ticks = [](FILETIME t) { return (static_cast<unsigned long long>(t.dwHighDateTime) << 32) | t.dwLowDateTime; };
-    p.cpuMs.push_back((ticks(kernel) + ticks(user)) / 1e4);
     p.startMs.push_back((t1 - t0) * 1e3);
     p.privateKiB.push_back(m.PagefileUsage / 1024.0);
     p.peakKiB.push_back(m.PeakWorkingSetSize / 1024.0);
@@ -160,7 +155,6 @@ int main(int argc, char** argv) {
       return 1;
     }
     p.startMs.clear();
-    p.cpuMs.clear();
     p.privateKiB.clear();
     p.peakKiB.clear();
   }
@@ -172,16 +166,14 @@ int main(int argc, char** argv) {
   std::printf("start to a visible main window that answers WM_NULL, median of %d runs each, in turn\n", runs);
   std::printf("memory sampled once the window answers: private = PagefileUsage (under Wine the current\n");
   std::printf("anonymous resident size, not a peak), peak working set = PeakWorkingSetSize (Linux peak resident)\n");
-  std::printf("  %-28s %10s %8s %14s %14s\n", "", "start ms", "CPU ms", "private KiB", "peak WS KiB");
+  std::printf("  %-28s %10s %14s %14s\n", "", "start ms", "private KiB", "peak WS KiB");
   for (const auto& p : programs)
-    std::printf("  %-28s %10.1f %8.1f %14.0f %14.0f%s\n", p.label.c_str(), Median(p.startMs), Median(p.cpuMs),
-                Median(p.privateKiB), Median(p.peakKiB), p.failures ? "  (some runs failed)" : "");
+    std::printf("  %-28s %10.1f %14.0f %14.0f%s\n", p.label.c_str(), Median(p.startMs), Median(p.privateKiB),
+                Median(p.peakKiB), p.failures ? "  (some runs failed)" : "");
   const auto& bare = programs[0];
   const auto& program = programs[1];
   std::printf("| start against a bare Win32 window | %.2f x (%.1f / %.1f ms) | <= 1.5 x | <= 1.2 x |\n",
               Median(program.startMs) / Median(bare.startMs), Median(program.startMs), Median(bare.startMs));
-  std::printf("| start against a bare Win32 window, processor time of the process | %.2f x (%.1f / %.1f ms) | | |\n",
-              Median(program.cpuMs) / Median(bare.cpuMs), Median(program.cpuMs), Median(bare.cpuMs));
   if (programs.size() > 2) {
     const auto& big = programs[2];
     const char* l = label.c_str();
