@@ -37,6 +37,8 @@ double Median(std::vector<double> v) {
   return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
 }
 
+double Fastest(const std::vector<double>& v) { return v.empty() ? 0 : *std::min_element(v.begin(), v.end()); }
+
 struct TProgramUnderTest {
   TProgramUnderTest(std::string l, std::wstring e, std::wstring t)
       : label(std::move(l)), exe(std::move(e)), title(std::move(t)) {}
@@ -166,19 +168,24 @@ int main(int argc, char** argv) {
   std::printf("start to a visible main window that answers WM_NULL, median of %d runs each, in turn\n", runs);
   std::printf("memory sampled once the window answers: private = PagefileUsage (under Wine the current\n");
   std::printf("anonymous resident size, not a peak), peak working set = PeakWorkingSetSize (Linux peak resident)\n");
-  std::printf("  %-28s %10s %14s %14s\n", "", "start ms", "private KiB", "peak WS KiB");
+  std::printf("  %-28s %10s %12s %14s %14s\n", "", "start ms", "fastest ms", "private KiB", "peak WS KiB");
   for (const auto& p : programs)
-    std::printf("  %-28s %10.1f %14.0f %14.0f%s\n", p.label.c_str(), Median(p.startMs), Median(p.privateKiB),
-                Median(p.peakKiB), p.failures ? "  (some runs failed)" : "");
+    std::printf("  %-28s %10.1f %12.1f %14.0f %14.0f%s\n", p.label.c_str(), Median(p.startMs), Fastest(p.startMs),
+                Median(p.privateKiB), Median(p.peakKiB), p.failures ? "  (some runs failed)" : "");
   const auto& bare = programs[0];
   const auto& program = programs[1];
-  std::printf("| start against a bare Win32 window | %.2f x (%.1f / %.1f ms) | <= 1.5 x | <= 1.2 x |\n",
-              Median(program.startMs) / Median(bare.startMs), Median(program.startMs), Median(bare.startMs));
+  std::printf(
+      "| start against a bare Win32 window | %.2f x (%.1f / %.1f ms; fastest runs %.2f x) | <= 1.5 x | <= 1.2 x |\n",
+      Median(program.startMs) / Median(bare.startMs), Median(program.startMs), Median(bare.startMs),
+      Fastest(program.startMs) / Fastest(bare.startMs));
   if (programs.size() > 2) {
     const auto& big = programs[2];
     const char* l = label.c_str();
-    std::printf("| start with %s payloads against the stand-ins | %.2f x (%.1f / %.1f ms) | <= 1.2 x | 1.0 x |\n", l,
-                Median(big.startMs) / Median(program.startMs), Median(big.startMs), Median(program.startMs));
+    std::printf(
+        "| start with %s payloads against the stand-ins | %.2f x (%.1f / %.1f ms; fastest runs %.2f x) | <= 1.2 x | "
+        "1.0 x |\n",
+        l, Median(big.startMs) / Median(program.startMs), Median(big.startMs), Median(program.startMs),
+        Fastest(big.startMs) / Fastest(program.startMs));
     std::printf(
         "| private memory with %s payloads against the stand-ins | %.2f x (%.0f / %.0f KiB) | <= 1.2 x | 1.0 x |\n", l,
         Median(big.privateKiB) / Median(program.privateKiB), Median(big.privateKiB), Median(program.privateKiB));
