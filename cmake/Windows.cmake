@@ -6,9 +6,21 @@ set(QEV_JPEG_LIB "${QEV_JPEG_ROOT}/lib/libjpeg.a")
 if(NOT EXISTS "${QEV_JPEG_LIB}")
   message(FATAL_ERROR "libjpeg for Windows not found under QEV_JPEG_ROOT='${QEV_JPEG_ROOT}': run tools/setup.sh")
 endif()
-add_library(qev_jpeg STATIC IMPORTED)
-set_target_properties(qev_jpeg PROPERTIES IMPORTED_LOCATION "${QEV_JPEG_LIB}"
+add_library(qev_jpeg_archive STATIC IMPORTED)
+set_target_properties(qev_jpeg_archive PROPERTIES IMPORTED_LOCATION "${QEV_JPEG_LIB}"
   INTERFACE_INCLUDE_DIRECTORIES "${QEV_JPEG_ROOT}/include")
+# The decoder's parts that the program's baseline pictures never reach are sent by the link to
+# refusals of our own, so their code stays out; the names are those that JpegBaseline.c defines.
+add_library(qev_jpeg_baseline OBJECT framework/core/JpegBaseline.c)
+target_link_libraries(qev_jpeg_baseline PRIVATE qev_jpeg_archive)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS framework/core/JpegBaseline.c)
+file(STRINGS framework/core/JpegBaseline.c refused REGEX "^(void __wrap_|QEV_REFUSED_IDCT\\()")
+list(TRANSFORM refused REPLACE "^void __wrap_([a-z0-9_]+)\\(.*" "\\1")
+list(TRANSFORM refused REPLACE "^QEV_REFUSED_IDCT\\(([a-z0-9_]+)\\)" "\\1")
+list(TRANSFORM refused PREPEND "-Wl,--wrap=")
+add_library(qev_jpeg INTERFACE)
+target_link_libraries(qev_jpeg INTERFACE qev_jpeg_archive $<TARGET_OBJECTS:qev_jpeg_baseline>)
+target_link_options(qev_jpeg INTERFACE ${refused})
 target_link_libraries(qev_framework PUBLIC qev_jpeg)
 
 file(GLOB QEV_WIN32_SOURCES CONFIGURE_DEPENDS framework/win32/*.cpp)
@@ -29,7 +41,23 @@ add_executable(qevConfigura_Topdata WIN32
   resources/app.rc)
 set_source_files_properties(resources/app.rc PROPERTIES OBJECT_DEPENDS "${CMAKE_SOURCE_DIR}/resources/app.manifest")
 target_link_libraries(qevConfigura_Topdata PRIVATE qev_program qev_win32)
-target_link_options(qevConfigura_Topdata PRIVATE -s)
+target_link_options(qevConfigura_Topdata PRIVATE -s -Wl,--gc-sections)
+# Sections at page-aligned file offsets: Wine maps such a section straight from the file and
+# reads any other whole into private memory at load, so the payloads would cost start-up time
+# and memory in proportion to their size. Relocations stay, so the image can still be placed
+# anywhere (ASLR).
+set(QEV_PAGE_ALIGNED_LINK -Wl,--file-alignment=4096,--section-alignment=4096,--dynamicbase,--nxcompat)
+target_link_options(qevConfigura_Topdata PRIVATE ${QEV_PAGE_ALIGNED_LINK})
+# std::terminate's default handler prints the escaping exception's type, demangled, to a console
+# that a windowed program does not have; the demangler and the printf it needs are a tenth of the
+# program. The shipped program's handler is a plain abort (the tests keep the talkative one).
+if(CMAKE_SIZEOF_VOID_P EQUAL 4)
+  set(c_prefix "_")  # 32-bit Windows prefixes C symbols with an underscore
+else()
+  set(c_prefix "")
+endif()
+target_link_options(qevConfigura_Topdata PRIVATE
+  "-Wl,--defsym=${c_prefix}_ZN9__gnu_cxx27__verbose_terminate_handlerEv=${c_prefix}abort")
 if(QEV_PAYLOAD_TARGETS)
   add_dependencies(qevConfigura_Topdata ${QEV_PAYLOAD_TARGETS})
 endif()
