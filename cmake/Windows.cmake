@@ -35,6 +35,7 @@ set_source_files_properties(${QEV_PAYLOAD_RC} PROPERTIES OBJECT_DEPENDS "${QEV_P
 
 add_executable(qevConfigura_Topdata WIN32
   app/main_win32.cpp
+  app/ThrowHelpers_win32.cpp
   ${QEV_PAYLOAD_RC}
   resources/icon/icon.rc
   resources/pictures/pictures.rc
@@ -77,6 +78,8 @@ add_test(NAME wine.stop COMMAND "${CMAKE_SOURCE_DIR}/tools/wine-fixture.sh" stop
 set_tests_properties(wine.stop PROPERTIES FIXTURES_CLEANUP wine TIMEOUT 120)
 
 set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
+# The win32 thread model has no std::mutex: GoogleTest gets a Notification of the system's own.
+add_compile_options("$<$<COMPILE_LANGUAGE:CXX>:SHELL:-include ${CMAKE_SOURCE_DIR}/tests/gtest_notification_win32.h>")
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
 set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
 add_subdirectory(/usr/src/googletest "${CMAKE_BINARY_DIR}/googletest" EXCLUDE_FROM_ALL)

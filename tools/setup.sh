@@ -13,7 +13,7 @@ as_root() {
 
 packages=(
   cmake make g++ pkg-config dpkg-dev
-  g++-mingw-w64-i686-posix gcc-mingw-w64-i686-posix mingw-w64-tools binutils-mingw-w64-i686
+  g++-mingw-w64-i686-win32 gcc-mingw-w64-i686-win32 mingw-w64-tools binutils-mingw-w64-i686
   wine wine32:i386 wine64 fonts-wine
   xvfb x11-utils
   libjpeg-dev googletest libgtest-dev
@@ -68,7 +68,7 @@ jpeg_config=(
   -DFORCE_INLINE=OFF
   "-DCMAKE_C_FLAGS=-ffunction-sections -fdata-sections -fno-asynchronous-unwind-tables -DNO_GETENV -D__USE_MINGW_ANSI_STDIO=0"
 )
-jpeg_stamp="libjpeg-turbo from Debian's source package; ${jpeg_config[*]}"
+jpeg_stamp="libjpeg-turbo from Debian's source package; i686-w64-mingw32-gcc-win32; ${jpeg_config[*]}"
 if [ ! -f "$jpeg_prefix/lib/libjpeg.a" ] || [ "$(cat "$jpeg_prefix/.qev-config" 2>/dev/null)" != "$jpeg_stamp" ]; then
   echo "setup: cross-building libjpeg-turbo into $jpeg_prefix"
   work="$cache/libjpeg-src"

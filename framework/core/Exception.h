@@ -22,12 +22,6 @@ class Exception : public std::exception {
 class EResNotFound : public Exception {
   using Exception::Exception;
 };
-class EFCreateError : public Exception {
-  using Exception::Exception;
-};
-class EWriteError : public Exception {
-  using Exception::Exception;
-};
 class ERegistryException : public Exception {
   using Exception::Exception;
 };
