@@ -43,12 +43,15 @@ add_executable(qevConfigura_Topdata WIN32
 set_source_files_properties(resources/app.rc PROPERTIES OBJECT_DEPENDS "${CMAKE_SOURCE_DIR}/resources/app.manifest")
 target_link_libraries(qevConfigura_Topdata PRIVATE qev_program qev_win32)
 target_link_options(qevConfigura_Topdata PRIVATE -s -Wl,--gc-sections)
-# Sections at page-aligned file offsets: Wine maps such a section straight from the file and
-# reads any other whole into private memory at load, so the payloads would cost start-up time
-# and memory in proportion to their size. Relocations stay, so the image can still be placed
-# anywhere (ASLR).
-set(QEV_PAGE_ALIGNED_LINK -Wl,--file-alignment=4096,--section-alignment=4096,--dynamicbase,--nxcompat)
-target_link_options(qevConfigura_Topdata PRIVATE ${QEV_PAGE_ALIGNED_LINK})
+# Relocations stay, so the image can still be placed anywhere (ASLR).
+target_link_options(qevConfigura_Topdata PRIVATE -Wl,--dynamicbase,--nxcompat)
+# The resource section at a page-aligned file offset: Wine maps such a section straight from the
+# file and reads any other whole into private memory at load, so the payloads would cost start-up
+# time and memory in proportion to their size (tools/align-resources.py says more).
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+add_custom_command(TARGET qevConfigura_Topdata POST_BUILD
+  COMMAND "${Python3_EXECUTABLE}" "${CMAKE_SOURCE_DIR}/tools/align-resources.py" "$<TARGET_FILE:qevConfigura_Topdata>"
+  VERBATIM)
 # std::terminate's default handler prints the escaping exception's type, demangled, to a console
 # that a windowed program does not have; the demangler and the printf it needs are a tenth of the
 # program. The shipped program's handler is a plain abort (the tests keep the talkative one).

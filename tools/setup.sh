@@ -12,7 +12,7 @@ as_root() {
 }
 
 packages=(
-  cmake make g++ pkg-config dpkg-dev
+  cmake make g++ pkg-config dpkg-dev python3
   g++-mingw-w64-i686-win32 gcc-mingw-w64-i686-win32 mingw-w64-tools binutils-mingw-w64-i686
   wine wine32:i386 wine64 fonts-wine
   xvfb x11-utils
