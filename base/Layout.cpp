@@ -97,7 +97,10 @@ class TApplyKind {
     CheckDialogRow(row_);
     if (row_.Caption) d.Caption = row_.Caption;
     if (s.IconType) d.IconType = *s.IconType;
-    if (!s.Buttons.empty()) d.Buttons = s.Buttons;
+    if (!s.Buttons.empty()) {
+      d.Buttons.clear();
+      for (const TDialogButtonRow& b : s.Buttons) d.Buttons.push_back({b.Caption, b.Result});
+    }
     if (s.Position) d.Position = *s.Position;
     if (s.UIStyle) d.UIStyle = *s.UIStyle;
     if (s.ButtonCursor) d.ButtonCursor = *s.ButtonCursor;
@@ -163,7 +166,7 @@ class TApplyKind {
 
   void operator()(const TComboBoxSettings& s) const {
     auto& c = As<TsuiComboBox>();
-    if (!s.Items.empty()) c.SetItems(s.Items);
+    if (!s.Items.empty()) c.SetItems(std::vector<std::string>(s.Items.begin(), s.Items.end()));
     if (s.ItemIndex) c.SetItemIndex(*s.ItemIndex);
     if (s.ItemHeight) c.SetItemHeight(*s.ItemHeight);
     if (s.UIStyle) c.SetUIStyle(*s.UIStyle);

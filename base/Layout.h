@@ -1,4 +1,5 @@
-// Windows described as tables: the window's own settings and one row per component, read by one
+// Windows described as tables, constant data the compiler lays out in the program's read-only
+// section (no code builds them): the window's own settings and one row per component, read by one
 // builder. A row gives the component's name, kind, parent, bounds, caption and font, the settings
 // every control has, then the settings of its kind; what a row leaves out keeps the component's
 // own value. Behaviour stays out of the tables: each window binds its handlers after the build.
@@ -84,11 +85,16 @@ struct TFrameSettings {
   std::optional<bool> ControlBox{}, CloseButton{}, MaxButton{}, MinButton{};
 };
 
+struct TDialogButtonRow {
+  const char* Caption;
+  TModalResult Result;
+};
+
 // A dialog's row caption is its title, its row font that of the message.
 struct TMessageDialogSettings {
   std::optional<TFontSettings> CaptionFont{};
   std::optional<TsuiIconType> IconType{};
-  std::vector<TsuiDialogButton> Buttons{};
+  std::span<const TDialogButtonRow> Buttons{};
   std::optional<TPosition> Position{};
   std::optional<TsuiUIStyle> UIStyle{};
   std::optional<TCursor> ButtonCursor{};
@@ -140,7 +146,7 @@ struct TButtonSettings {
 };
 
 struct TComboBoxSettings {
-  std::vector<std::string> Items{};
+  std::span<const char* const> Items{};
   std::optional<int> ItemIndex{};
   std::optional<int> ItemHeight{};
   std::optional<TsuiUIStyle> UIStyle{};

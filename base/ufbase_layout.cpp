@@ -14,7 +14,10 @@ constexpr TFontSettings kTitleFont = {kSkinFontName, -11, fsBold, clWhite};
 constexpr TFontSettings kMessageFont = {kSkinFontName, -12, fsBold, clBlack};
 constexpr TFontSettings kInputFont = {kSkinFontName, -12, kRegular, clBlack};
 
-const TWindowSettings kWindow = {
+constexpr TDialogButtonRow kOk[] = {{"OK", mrOk}};
+constexpr TDialogButtonRow kYesNo[] = {{"Sim", mrYes}, {"Não", mrNo}};
+
+constexpr TWindowSettings kWindow = {
     .BorderStyle = TFormBorderStyle::bsSingle,
     .Position = TPosition::poScreenCenter,
     .KeyPreview = true,
@@ -25,9 +28,9 @@ const TWindowSettings kWindow = {
 
 // The three picture buttons of the title bar stand in one row; FormShow and FormResize give them
 // their left positions.
-const TRect kTitleButtonBounds = Bounds(0, kTitleButtonTop, kTitleButtonSize, kTitleButtonSize);
+constexpr TRect kTitleButtonBounds = Bounds(0, kTitleButtonTop, kTitleButtonSize, kTitleButtonSize);
 
-const TLayoutRow kRows[] = {
+constexpr TLayoutRow kRows[] = {
     {.Name = "suiForm1",
      .Kind = TKind::Frame,
      .Bounds = Bounds(3, 0, 622, 405),
@@ -50,7 +53,7 @@ const TLayoutRow kRows[] = {
      .Font = kMessageFont,
      .Settings = TMessageDialogSettings{.CaptionFont = kTitleFont,
                                         .IconType = TsuiIconType::suiInformation,
-                                        .Buttons = {{"OK", mrOk}},
+                                        .Buttons = kOk,
                                         .Position = TPosition::poScreenCenter,
                                         .UIStyle = TsuiUIStyle::WinXP,
                                         .ButtonCursor = TCursor::crHandPoint}},
@@ -60,7 +63,7 @@ const TLayoutRow kRows[] = {
      .Font = kMessageFont,
      .Settings = TMessageDialogSettings{.CaptionFont = kTitleFont,
                                         .IconType = TsuiIconType::suiHelp,
-                                        .Buttons = {{"Sim", mrYes}, {"Não", mrNo}},
+                                        .Buttons = kYesNo,
                                         .Position = TPosition::poScreenCenter,
                                         .UIStyle = TsuiUIStyle::WinXP,
                                         .ButtonCursor = TCursor::crHandPoint}},
@@ -70,7 +73,7 @@ const TLayoutRow kRows[] = {
      .Font = kMessageFont,
      .Settings = TMessageDialogSettings{.CaptionFont = kTitleFont,
                                         .IconType = TsuiIconType::suiStop,
-                                        .Buttons = {{"OK", mrOk}},
+                                        .Buttons = kOk,
                                         .Position = TPosition::poScreenCenter,
                                         .UIStyle = TsuiUIStyle::WinXP,
                                         .ButtonCursor = TCursor::crHandPoint}},

@@ -8,7 +8,7 @@ TfrmAcesso2* frmAcesso2 = nullptr;
 
 namespace {
 
-const TWindowSettings kWindow = {
+constexpr TWindowSettings kWindow = {
     .Name = "frmAcesso2",
     .Caption = "frmAcesso2",
     .BorderStyle = TFormBorderStyle::bsSizeable,

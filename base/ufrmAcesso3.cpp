@@ -8,7 +8,7 @@ TfrmAcesso3* frmAcesso3 = nullptr;
 
 namespace {
 
-const TWindowSettings kWindow = {
+constexpr TWindowSettings kWindow = {
     .Name = "frmAcesso3",
     .Caption = "frmAcesso3",
     .BorderStyle = TFormBorderStyle::bsSizeable,

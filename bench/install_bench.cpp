@@ -1,6 +1,7 @@
 // Times one full installation of seven payloads by the procedure (dialogs answered at once)
-// against the system's file copy of the same bytes into the same folder, and prints the ratio
-// and the peak memory. Run: tools/wine-run.sh build/windows/wine build/windows/bench/bench_install.exe
+// against the system's file copy of the same bytes into the same folder, plain and flushed to
+// disk as the installation's own writes are, and prints both ratios and the peak working set.
+// Run: tools/wine-run.sh build/windows/wine build/windows/bench/bench_install.exe
 #include <windows.h>
 #include <psapi.h>
 
@@ -103,12 +104,18 @@ int main() {
   GetProcessMemoryInfo(GetCurrentProcess(), &after, sizeof(after));
 
   double install = Median(installs), copy = Median(copies), durable = Median(durableCopies);
-  std::printf("seven payloads, %llu bytes; median of %d rounds\n", bytes, rounds);
-  std::printf("installation %.3f ms, system copy %.3f ms, ratio %.2f (target at most 1.5)\n", install * 1e3, copy * 1e3,
-              install / copy);
-  std::printf("system copy flushed to disk %.3f ms, ratio %.2f\n", durable * 1e3, install / durable);
-  std::printf("peak working set %.1f KiB before the runs, %.1f KiB after; peak private %.1f KiB after\n",
-              before.PeakWorkingSetSize / 1024.0, after.PeakWorkingSetSize / 1024.0, after.PeakPagefileUsage / 1024.0);
+  std::printf("seven payloads, %llu bytes; median of %d rounds, each kind in turn\n", bytes, rounds);
+  std::printf("  installation                     %8.3f ms\n", install * 1e3);
+  std::printf("  CopyFile                         %8.3f ms\n", copy * 1e3);
+  std::printf("  CopyFile + FlushFileBuffers      %8.3f ms\n", durable * 1e3);
+  std::printf("peak working set %.1f KiB before the rounds, %.1f KiB after\n", before.PeakWorkingSetSize / 1024.0,
+              after.PeakWorkingSetSize / 1024.0);
+  std::printf("| one installation of 7 payloads against CopyFile | %.2f x (%.2f / %.2f ms) | | |\n", install / copy,
+              install * 1e3, copy * 1e3);
+  std::printf(
+      "| one installation of 7 payloads against CopyFile + FlushFileBuffers | %.2f x (%.2f / %.2f ms) | <= 1.2 x | "
+      "<= 1.05 x |\n",
+      install / durable, install * 1e3, durable * 1e3);
   delete form;
   delete BD;
   RegDeleteKeyW(HKEY_CURRENT_USER, L"Software\\QEV3");

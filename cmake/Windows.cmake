@@ -6,9 +6,21 @@ set(QEV_JPEG_LIB "${QEV_JPEG_ROOT}/lib/libjpeg.a")
 if(NOT EXISTS "${QEV_JPEG_LIB}")
   message(FATAL_ERROR "libjpeg for Windows not found under QEV_JPEG_ROOT='${QEV_JPEG_ROOT}': run tools/setup.sh")
 endif()
-add_library(qev_jpeg STATIC IMPORTED)
-set_target_properties(qev_jpeg PROPERTIES IMPORTED_LOCATION "${QEV_JPEG_LIB}"
+add_library(qev_jpeg_archive STATIC IMPORTED)
+set_target_properties(qev_jpeg_archive PROPERTIES IMPORTED_LOCATION "${QEV_JPEG_LIB}"
   INTERFACE_INCLUDE_DIRECTORIES "${QEV_JPEG_ROOT}/include")
+# The decoder's parts that the program's baseline pictures never reach are sent by the link to
+# refusals of our own, so their code stays out; the names are those that JpegBaseline.c defines.
+add_library(qev_jpeg_baseline OBJECT framework/core/JpegBaseline.c)
+target_link_libraries(qev_jpeg_baseline PRIVATE qev_jpeg_archive)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS framework/core/JpegBaseline.c)
+file(STRINGS framework/core/JpegBaseline.c refused REGEX "^(void __wrap_|QEV_REFUSED_IDCT\\()")
+list(TRANSFORM refused REPLACE "^void __wrap_([a-z0-9_]+)\\(.*" "\\1")
+list(TRANSFORM refused REPLACE "^QEV_REFUSED_IDCT\\(([a-z0-9_]+)\\)" "\\1")
+list(TRANSFORM refused PREPEND "-Wl,--wrap=")
+add_library(qev_jpeg INTERFACE)
+target_link_libraries(qev_jpeg INTERFACE qev_jpeg_archive $<TARGET_OBJECTS:qev_jpeg_baseline>)
+target_link_options(qev_jpeg INTERFACE ${refused})
 target_link_libraries(qev_framework PUBLIC qev_jpeg)
 
 file(GLOB QEV_WIN32_SOURCES CONFIGURE_DEPENDS framework/win32/*.cpp)
@@ -39,6 +51,7 @@ add_custom_target(qev_build_id
 
 add_executable(qevConfigura_Topdata WIN32
   app/main_win32.cpp
+  app/ThrowHelpers_win32.cpp
   ${QEV_PAYLOAD_RC}
   resources/icon/icon.rc
   resources/pictures/pictures.rc
@@ -48,7 +61,26 @@ set_source_files_properties("${CMAKE_BINARY_DIR}/generated/app.rc" PROPERTIES
 target_include_directories(qevConfigura_Topdata PRIVATE "${CMAKE_BINARY_DIR}/generated")
 add_dependencies(qevConfigura_Topdata qev_build_id)
 target_link_libraries(qevConfigura_Topdata PRIVATE qev_program qev_win32)
-target_link_options(qevConfigura_Topdata PRIVATE -s)
+target_link_options(qevConfigura_Topdata PRIVATE -s -Wl,--gc-sections)
+# Relocations stay, so the image can still be placed anywhere (ASLR).
+target_link_options(qevConfigura_Topdata PRIVATE -Wl,--dynamicbase,--nxcompat)
+# The resource section at a page-aligned file offset: Wine maps such a section straight from the
+# file and reads any other whole into private memory at load, so the payloads would cost start-up
+# time and memory in proportion to their size (tools/align-resources.py says more).
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+add_custom_command(TARGET qevConfigura_Topdata POST_BUILD
+  COMMAND "${Python3_EXECUTABLE}" "${CMAKE_SOURCE_DIR}/tools/align-resources.py" "$<TARGET_FILE:qevConfigura_Topdata>"
+  VERBATIM)
+# std::terminate's default handler prints the escaping exception's type, demangled, to a console
+# that a windowed program does not have; the demangler and the printf it needs are a tenth of the
+# program. The shipped program's handler is a plain abort (the tests keep the talkative one).
+if(CMAKE_SIZEOF_VOID_P EQUAL 4)
+  set(c_prefix "_")  # 32-bit Windows prefixes C symbols with an underscore
+else()
+  set(c_prefix "")
+endif()
+target_link_options(qevConfigura_Topdata PRIVATE
+  "-Wl,--defsym=${c_prefix}_ZN9__gnu_cxx27__verbose_terminate_handlerEv=${c_prefix}abort")
 if(QEV_PAYLOAD_TARGETS)
   add_dependencies(qevConfigura_Topdata ${QEV_PAYLOAD_TARGETS})
 endif()
@@ -68,6 +100,8 @@ add_test(NAME wine.stop COMMAND "${CMAKE_SOURCE_DIR}/tools/wine-fixture.sh" stop
 set_tests_properties(wine.stop PROPERTIES FIXTURES_CLEANUP wine TIMEOUT 120)
 
 set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
+# The win32 thread model has no std::mutex: GoogleTest gets a Notification of the system's own.
+add_compile_options("$<$<COMPILE_LANGUAGE:CXX>:SHELL:-include ${CMAKE_SOURCE_DIR}/tests/gtest_notification_win32.h>")
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
 set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
 add_subdirectory(/usr/src/googletest "${CMAKE_BINARY_DIR}/googletest" EXCLUDE_FROM_ALL)

@@ -1,7 +1,5 @@
 #include "install/InstallLog.h"
 
-#include <cstdio>
-
 namespace qev {
 
 namespace {
@@ -11,18 +9,21 @@ TInstallLog* current = nullptr;
 constexpr int kMostLogsADay = 999;
 constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
 
+// A number with leading zeros to `width` digits.
+std::string Digits(int value, int width) {
+  std::string s = std::to_string(value < 0 ? 0 : value);
+  return s.size() < static_cast<size_t>(width) ? std::string(static_cast<size_t>(width) - s.size(), '0') + s : s;
+}
+
 std::string Date(const os::TLocalTime& t) {
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", t.Year, t.Month, t.Day);
-  return buf;
+  return Digits(t.Year, 4) + "-" + Digits(t.Month, 2) + "-" + Digits(t.Day, 2);
 }
 
 }  // namespace
 
 std::string LogLine(const os::TLocalTime& t, const std::string& message) {
-  char time[24];
-  std::snprintf(time, sizeof time, " %02d:%02d:%02d.%03d   ", t.Hour, t.Minute, t.Second, t.Milliseconds);
-  std::string line = Date(t) + time;
+  std::string line = Date(t) + " " + Digits(t.Hour, 2) + ":" + Digits(t.Minute, 2) + ":" + Digits(t.Second, 2) + "." +
+                     Digits(t.Milliseconds, 3) + "   ";
   for (size_t i = 0; i < message.size(); ++i) {
     char c = message[i];
     if (c == '\r' || c == '\n') {
@@ -36,9 +37,7 @@ std::string LogLine(const os::TLocalTime& t, const std::string& message) {
 }
 
 std::string DefaultLogName(const os::TLocalTime& t, int number) {
-  char n[8];
-  std::snprintf(n, sizeof n, "%03d", number);
-  return "qevConfigura_Topdata Log " + Date(t) + " #" + n + ".txt";
+  return "qevConfigura_Topdata Log " + Date(t) + " #" + Digits(number, 3) + ".txt";
 }
 
 TInstallLog::TInstallLog(os::TOsServices& os, const std::string& file) : os_(os) {

@@ -186,14 +186,14 @@ TRunOutcome RunUnattendedInstallation(os::TOsServices& os, const TCommandLine& c
   std::vector<TFileFacts> old(plan.size());
   if (InstallLog())
     for (size_t i = 0; i < plan.size(); ++i) old[i] = FactsOfFile(os, TargetPath(folder.Folder, plan[i]));
-  for (const TPlanEntry& e : plan) {
-    const std::string target = TargetPath(folder.Folder, e);
-    if (!os.FileExists(target)) continue;
-    std::vector<os::TProcessInfo> holders = os.FileHolders(target);
-    if (holders.empty()) continue;
-    Log(target + ": in use by " + HoldersLogText(holders) + "; nothing written");
-    return {kExitModuleOpen, InUseText(target, holders), true};
-  }
+  std::vector<std::string> present;
+  for (const TPlanEntry& e : plan)
+    if (os.FileExists(TargetPath(folder.Folder, e))) present.push_back(TargetPath(folder.Folder, e));
+  const std::vector<std::vector<os::TProcessInfo>> held = os.FileHoldersOf(present);
+  for (size_t i = 0; i < present.size(); ++i)
+    if (!held[i].empty()) Log(present[i] + ": in use by " + HoldersLogText(held[i]) + "; nothing written");
+  for (size_t i = 0; i < present.size(); ++i)
+    if (!held[i].empty()) return {kExitModuleOpen, InUseText(present[i], held[i]), true};
 
   TSetResult set = InstallSet(os, folder.Folder, plan, staged);
 

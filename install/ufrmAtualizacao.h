@@ -1,9 +1,12 @@
 // The installation window, the operator's only screen, and the installation it runs.
 #pragma once
 
+#include <map>
 #include <string>
+#include <vector>
 
 #include "base/ufbase.h"
+#include "framework/os/OsServices.h"
 #include "install/CommandLine.h"
 
 namespace qev {
@@ -53,6 +56,8 @@ class TfrmAtualizacao : public TModelo {
   int InstalaSemPerguntas(const TCommandLine& cl);
 
  private:
+  // Who held each target before the writing began, for the installation log.
+  std::map<std::string, std::vector<os::TProcessInfo>> heldBefore_;
   // Sets a dialog's text, writes it to the installation log and shows it.
   void Mostra(TsuiMessageDialog* dialog, const std::string& text);
   void CreateInstallationLayout();

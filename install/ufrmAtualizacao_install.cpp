@@ -55,6 +55,15 @@ void TfrmAtualizacao::btInstalarClick(TObject*) {
       InstallationPlan(cbEscolha->ItemIndex(), opt1->Checked(), opt2->Checked(), opt3->Checked());
   CleanLeftovers(os, *folder, plan);
 
+  heldBefore_.clear();
+  if (InstallLog()) {
+    std::vector<std::string> present;
+    for (const TPlanEntry& e : plan)
+      if (os.FileExists(TargetPath(*folder, e))) present.push_back(TargetPath(*folder, e));
+    std::vector<std::vector<os::TProcessInfo>> held = os.FileHoldersOf(present);
+    for (size_t i = 0; i < present.size(); ++i) heldBefore_[present[i]] = held[i];
+  }
+
   progresso->SetMax(FullPlanLength);
   int failed = 0;
   for (const TPlanEntry& entry : plan)
@@ -77,7 +86,7 @@ bool TfrmAtualizacao::GravaRecurso(const std::string& number, const std::string&
   TFileFacts old;
   if (InstallLog()) {
     old = FactsOfFile(os, path);
-    if (old.Present) holders = os.FileHolders(path);
+    if (auto it = heldBefore_.find(path); it != heldBefore_.end()) holders = it->second;
   }
   TFileResult result = WritePayload(os, number, path);
   if (!result.Written()) holders = os.FileHolders(path);

@@ -12,19 +12,22 @@ namespace qev {
 
 namespace {
 
-const char* const kCaption = "  Sistema QEV :: Configuração do Controle de Acesso Topdata";
+constexpr const char* kCaption = "  Sistema QEV :: Configuração do Controle de Acesso Topdata";
 
 // 9 points: the text of the window's controls, and the group box's caption in black.
 constexpr TFontSettings kText = {kSkinFontName, -12, kRegular, clWindowText};
 constexpr TFontSettings kGroupCaption = {kSkinFontName, -12, kRegular, clBlack};
 
-const TWindowSettings kWindow = {
+constexpr TWindowSettings kWindow = {
     .Name = "frmAtualizacao",
     .Caption = kCaption,
     .ClientSize = TClientSize{506, 394},
 };
 
-const TLayoutRow kRows[] = {
+constexpr const char* kModels[] = {"1 - Catraca de Cartão ( vuzUzurovo.exe )",
+                                   "2 - Catraca Biométrica ( vuzUzurovo2.exe )"};
+
+constexpr TLayoutRow kRows[] = {
     // What this window changes in the base window's frame.
     {.Name = "suiForm1", .Kind = TKind::Inherited, .Bounds = Bounds(3, 0, 500, 391), .Caption = kCaption},
     {.Name = "btXMinimizarX", .Kind = TKind::Inherited, .Visible = false},
@@ -96,8 +99,7 @@ const TLayoutRow kRows[] = {
      .Parent = "GradPan1",
      .Bounds = Bounds(181, 133, 301, 22),
      .Font = Bold(kText),
-     .Settings = TComboBoxSettings{.Items = {"1 - Catraca de Cartão ( vuzUzurovo.exe )",
-                                             "2 - Catraca Biométrica ( vuzUzurovo2.exe )"},
+     .Settings = TComboBoxSettings{.Items = kModels,
                                    .ItemIndex = 0,
                                    .ItemHeight = 16,
                                    .UIStyle = TsuiUIStyle::WinXP,

@@ -49,7 +49,7 @@ struct TRect {
   bool operator==(const TRect&) const = default;
 };
 
-inline TRect Bounds(int left, int top, int width, int height) { return {left, top, left + width, top + height}; }
+constexpr TRect Bounds(int left, int top, int width, int height) { return {left, top, left + width, top + height}; }
 
 enum TShiftFlag : unsigned {
   ssShift = 1u << 0,

@@ -208,9 +208,13 @@ std::unique_ptr<os::TFolderLock> TMemoryOs::LockFolder(const std::string& folder
   return std::make_unique<TMemoryLock>(heldLocks, key);
 }
 
-std::vector<os::TProcessInfo> TMemoryOs::FileHolders(const std::string& path) {
-  auto it = holders.find(Lower(path));
-  return it == holders.end() ? std::vector<os::TProcessInfo>{} : it->second;
+std::vector<std::vector<os::TProcessInfo>> TMemoryOs::FileHoldersOf(const std::vector<std::string>& paths) {
+  std::vector<std::vector<os::TProcessInfo>> out;
+  for (const std::string& path : paths) {
+    auto it = holders.find(Lower(path));
+    out.push_back(it == holders.end() ? std::vector<os::TProcessInfo>{} : it->second);
+  }
+  return out;
 }
 
 void TMemoryOs::ReplaceFile(const std::string& source, const std::string& target) {

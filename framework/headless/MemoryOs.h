@@ -95,7 +95,7 @@ class TMemoryOs : public os::TOsServices {
   std::unique_ptr<os::TFileReader> OpenForRead(const std::string& path) override;
   std::vector<std::string> FilesStartingWith(const std::string& folder, const std::string& prefix) override;
   std::unique_ptr<os::TFolderLock> LockFolder(const std::string& folder) override;
-  std::vector<os::TProcessInfo> FileHolders(const std::string& path) override;
+  std::vector<std::vector<os::TProcessInfo>> FileHoldersOf(const std::vector<std::string>& paths) override;
   std::string CommandLine() override { return processCommandLine; }
   std::string WindowsVersion() override { return "Windows 10.0.19045"; }
   std::string UserName() override { return "operador"; }

@@ -142,8 +142,10 @@ class TOsServices {
   // The lock of one installation folder, named after its full path; null while another process
   // holds it.
   virtual std::unique_ptr<TFolderLock> LockFolder(const std::string& folder) = 0;
-  // The other processes that have the file open or loaded; empty when none is found.
-  virtual std::vector<TProcessInfo> FileHolders(const std::string& path) = 0;
+  // The other processes that have each file open or loaded, one list per file; an empty list
+  // when none is found. Asking for several files at once costs about what one costs.
+  virtual std::vector<std::vector<TProcessInfo>> FileHoldersOf(const std::vector<std::string>& paths) = 0;
+  std::vector<TProcessInfo> FileHolders(const std::string& path) { return FileHoldersOf({path}).front(); }
 
   // The process's whole command line, the program's own name first.
   virtual std::string CommandLine() = 0;

@@ -10,6 +10,7 @@
 
 namespace qev::win32 {
 
-std::vector<os::TProcessInfo> FindFileHolders(const std::wstring& path);
+// One list per file, in the order given.
+std::vector<std::vector<os::TProcessInfo>> FindFileHolders(const std::vector<std::wstring>& files);
 
 }  // namespace qev::win32

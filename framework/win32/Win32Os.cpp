@@ -332,6 +332,8 @@ std::unique_ptr<os::TFolderLock> TWin32Os::LockFolder(const std::string& folder)
   std::wstring full(n, L'\0');
   if (n > 0) full.resize(GetFullPathNameW(w.c_str(), n, full.data(), nullptr));
   if (full.empty()) full = w;
+  // With or without its final backslash, a folder is one folder; a drive's root keeps its own.
+  while (full.size() > 3 && (full.back() == L'\\' || full.back() == L'/')) full.pop_back();
   CharUpperBuffW(full.data(), static_cast<DWORD>(full.size()));
   std::string key = Narrow(full);
   // Global: a deployment agent in another session and the operator share it.
@@ -351,7 +353,11 @@ std::unique_ptr<os::TFolderLock> TWin32Os::LockFolder(const std::string& folder)
   return nullptr;
 }
 
-std::vector<os::TProcessInfo> TWin32Os::FileHolders(const std::string& path) { return FindFileHolders(Widen(path)); }
+std::vector<std::vector<os::TProcessInfo>> TWin32Os::FileHoldersOf(const std::vector<std::string>& paths) {
+  std::vector<std::wstring> wide;
+  for (const std::string& p : paths) wide.push_back(Widen(p));
+  return FindFileHolders(wide);
+}
 
 std::string TWin32Os::CommandLine() { return Narrow(GetCommandLineW()); }
 

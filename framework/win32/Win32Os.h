@@ -33,7 +33,7 @@ class TWin32Os : public os::TOsServices {
   std::unique_ptr<os::TFileReader> OpenForRead(const std::string& path) override;
   std::vector<std::string> FilesStartingWith(const std::string& folder, const std::string& prefix) override;
   std::unique_ptr<os::TFolderLock> LockFolder(const std::string& folder) override;
-  std::vector<os::TProcessInfo> FileHolders(const std::string& path) override;
+  std::vector<std::vector<os::TProcessInfo>> FileHoldersOf(const std::vector<std::string>& paths) override;
   std::string CommandLine() override;
   std::string WindowsVersion() override;
   std::string UserName() override;

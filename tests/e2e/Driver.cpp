@@ -69,6 +69,12 @@ int TProcess::WaitExit(DWORD ms) {
   return static_cast<int>(code);
 }
 
+std::uint64_t TProcess::ExitTime() const {
+  FILETIME created, exited, kernel, user;
+  if (Running() || !pi_.hProcess || !GetProcessTimes(pi_.hProcess, &created, &exited, &kernel, &user)) return 0;
+  return (std::uint64_t{exited.dwHighDateTime} << 32) | exited.dwLowDateTime;
+}
+
 bool TProcess::Running() const { return pi_.hProcess && WaitForSingleObject(pi_.hProcess, 0) == WAIT_TIMEOUT; }
 
 void TProcess::End() {

@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -42,6 +43,9 @@ class TProcess {
   // Terminates it if it still runs and waits until it is gone.
   void End();
   DWORD Id() const { return pi_.dwProcessId; }
+  // When it ended, in the system's 100 ns units; 0 while it runs. Orders processes that ended close
+  // together, which the order in which their waits return does not.
+  std::uint64_t ExitTime() const;
   // The command line it was given, as the program reads it back.
   const std::wstring& CommandLine() const { return commandLine_; }
 

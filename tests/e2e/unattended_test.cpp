@@ -100,8 +100,14 @@ TEST(Switches, EveryExitCodeFromARealRunWithoutAnyWindowAndNothingChangedOnFailu
        nullptr, FolderNotFound},
       {"/VERIFY of a folder without the plan's files", [](TScene&) { return L"/VERIFY /VERYSILENT"; }, nullptr,
        NotInPlace},
-      {"a target held open", [](TScene&) { return L"/VERYSILENT"; },
-       [](TScene& s) { return HoldOpen(s.folder.Path() + L"InnerTCP2.dll"); }, NotWritten},
+      {"a read-only target",
+       [](TScene& s) {
+         EXPECT_TRUE(SetFileAttributesW((s.folder.Path() + L"InnerTCP2.dll").c_str(), FILE_ATTRIBUTE_READONLY));
+         return L"/VERYSILENT";
+       },
+       nullptr, NotWritten},
+      {"a target held open by another program", [](TScene&) { return L"/VERYSILENT"; },
+       [](TScene& s) { return HoldOpen(s.folder.Path() + L"InnerTCP2.dll"); }, ModuleOpen},
       {"the card module open",
        [](TScene& s) {
          EXPECT_TRUE(WriteAll(s.folder.Path() + L"vuzUzurovo.exe", Payload(1)));
@@ -173,10 +179,11 @@ TEST(Switches, WithoutSilenceARefusalAndTheUsageWaitInASystemMessageBox) {
   }
 }
 
-// Guards against a half-made installation when one target cannot be replaced: the six targets replaced
-// before it not put back, an old file lost or rewritten, a temporary or set-aside file left in the
-// folder, a run that claims success, and a log that does not say which file failed and why.
-TEST(Switches, ALockedTargetEndsWithFourAndLeavesEveryFileAsItWas) {
+// Guards against a half-made installation when one target cannot be replaced (read-only, so that no
+// program holds it and the run goes as far as replacing): the six targets replaced before it not put
+// back, an old file lost or rewritten, a temporary or set-aside file left in the folder, a run that
+// claims success, and a log that does not say which file failed and why.
+TEST(Switches, AReadOnlyTargetEndsWithFourAndLeavesEveryFileAsItWas) {
   TScene s;
   ASSERT_TRUE(s.ready);
   // Old files of another SDK; EasyInner.dll is the plan's last target, so six come before it.
@@ -185,18 +192,17 @@ TEST(Switches, ALockedTargetEndsWithFourAndLeavesEveryFileAsItWas) {
   ASSERT_TRUE(WriteAll(s.folder.Path() + L"InnerTCPLib.dll", TBytes(3000, 'x')));
   ASSERT_TRUE(WriteAll(s.folder.Path() + L"EasyInner.dll", Payload(7)));
   const std::wstring log = s.other.Path() + L"instala\u00e7\u00e3o.txt";
+  ASSERT_TRUE(SetFileAttributesW((s.folder.Path() + L"EasyInner.dll").c_str(), FILE_ATTRIBUTE_READONLY));
   const TFolderState before = FolderState(s.folder.Path());
-  std::shared_ptr<void> held = HoldOpen(s.folder.Path() + L"EasyInner.dll");
-  ASSERT_NE(held, nullptr);
 
   const TFinishedRun run = RunToEnd(L"/VERYSILENT /LOG=" + Quoted(log));
-  held.reset();
   EXPECT_EQ(run.ExitCode, NotWritten);
   EXPECT_EQ(Differences(before, FolderState(s.folder.Path())), "") << "the folder is not as it was";
 
   const std::string text = TextOf(log);
   const std::string folder = Utf8(s.folder.Path());
-  const std::string facts[] = {folder + "EasyInner.dll: old unreadable (system code 32, ", "; failed: system code 32, ",
+  const std::string facts[] = {folder + "EasyInner.dll: old " + std::to_string(Payload(7).size()) + " bytes, version ",
+                               "; failed: system code 5, ",
                                folder + "InnerTCPLib.dll: old 3000 bytes, no version; new ",
                                "Nothing changed: every file of the folder is as it was\r\n", "Exit code 4\r\n"};
   for (const std::string& fact : facts)
@@ -204,32 +210,27 @@ TEST(Switches, ALockedTargetEndsWithFourAndLeavesEveryFileAsItWas) {
   EXPECT_EQ(Occurrences(text, "; kept as it was\r\n"), 6) << text;
 }
 
-// Guards against a library loaded by another program (which can be renamed but not removed) reported
-// as a failure or left without its new file, and its old file left behind without a word: the new
-// file goes in place and the log names the old one kept beside it.
-TEST(Switches, ALibraryLoadedElsewhereIsReplacedAndTheLogNamesItsOldFile) {
+// Guards against a library loaded by another program (here the driver itself) replaced under it or
+// reported as a failure to write: the run ends with 7 before it writes anything, and the log names
+// the program that holds the library and its process.
+TEST(Switches, ALibraryLoadedElsewhereStopsTheRunWithSevenAndTheLogNamesItsHolder) {
   TScene s;
   ASSERT_TRUE(s.ready);
   const std::wstring library = s.folder.Path() + L"EasyInner.dll";
   ASSERT_TRUE(WriteAll(library, Payload(7)));
   const std::wstring log = s.other.Path() + L"instala\u00e7\u00e3o.txt";
+  const TFolderState before = FolderState(s.folder.Path());
   HMODULE loaded = LoadLibraryW(library.c_str());
   ASSERT_NE(loaded, nullptr);
 
   const TFinishedRun run = RunToEnd(L"/VERYSILENT /LOG=" + Quoted(log));
   FreeLibrary(loaded);
-  EXPECT_EQ(run.ExitCode, InPlace);
-  std::vector<std::wstring> leftovers;
-  for (const std::wstring& name : s.folder.Files())
-    if (name.rfind(L"EasyInner.dll.~qev", 0) == 0) leftovers.push_back(name);
-  ASSERT_EQ(leftovers.size(), 1u) << Listed(s.folder.Files());
-  EXPECT_TRUE(ReadAll(s.folder.Path() + leftovers[0]) == Payload(7)) << "the old library is not kept";
-  EXPECT_TRUE(ReadAll(library) == Payload(8)) << "the new library is not in place";
+  EXPECT_EQ(run.ExitCode, ModuleOpen);
+  EXPECT_EQ(Differences(before, FolderState(s.folder.Path())), "") << "the folder changed";
   const std::string text = TextOf(log);
-  const std::string line = "EasyInner.dll: old " + std::to_string(Payload(7).size()) + " bytes, version ";
-  const std::string leftover = "; written; the old file remains as " + Utf8(s.folder.Path() + leftovers[0]) + "\r\n";
-  EXPECT_NE(text.find(line), std::string::npos) << text;
-  EXPECT_NE(text.find(leftover), std::string::npos) << text;
+  const std::string line = Utf8(library) + ": in use by e2e_driver.exe (process " +
+                           std::to_string(GetCurrentProcessId()) + "); nothing written\r\n";
+  EXPECT_NE(text.find(line), std::string::npos) << "the log lacks \"" << line << "\":\n" << text;
 }
 
 // Guards against a verification that writes, that passes a folder without the plan's files, fails one
@@ -275,26 +276,32 @@ TEST(Switches, SilentShowsTheWindowAndWithSuppressedBoxesEndsByItself) {
 }
 
 // Guards against /SILENT ending without telling the result, telling it before the files are in place,
-// telling a failure as a success, or a bar that shows files in place when none were changed.
+// telling a failure as a success, a file held by another program told as a failure to write or
+// without its holder, or a bar that shows files in place when none were changed.
 TEST(Switches, SilentTellsTheResultInTheWindowsUsualDialog) {
   const std::wstring failed =
       L"\rErro na atualiza\u00e7\u00e3o do arquivo [ 11 ]\rNenhum arquivo foi alterado. "
       L"Contate o suporte!";
+  enum TCause { None, ReadOnly, HeldOpen };
   const struct {
     const char* what;
-    bool lock;
+    TCause cause;
     const wchar_t* title;
     int position;
     int code;
-  } cases[] = {{"installed", false, InfoTitle, 7, InPlace},
-               {"a target held open", true, AttentionTitle, 0, NotWritten}};
+  } cases[] = {{"installed", None, InfoTitle, 7, InPlace},
+               {"a read-only target", ReadOnly, AttentionTitle, 0, NotWritten},
+               {"a target held open by another program", HeldOpen, AttentionTitle, 0, ModuleOpen}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     TScene s;
     ASSERT_TRUE(s.ready);
     const std::wstring locked = s.folder.Path() + L"InnerTCP2.dll";
     const TFolderState before = FolderState(s.folder.Path());
-    std::shared_ptr<void> held = c.lock ? HoldOpen(locked) : nullptr;
+    if (c.cause == ReadOnly) {
+      ASSERT_TRUE(SetFileAttributesW(locked.c_str(), FILE_ATTRIBUTE_READONLY));
+    }
+    std::shared_ptr<void> held = c.cause == HeldOpen ? HoldOpen(locked) : nullptr;
     TProgram program;
     ASSERT_TRUE(program.Start(L"/SILENT"));
     TInstaller window(program);
@@ -302,10 +309,14 @@ TEST(Switches, SilentTellsTheResultInTheWindowsUsualDialog) {
     TDialog d = WaitForDialog(program.Id(), 30000);
     ASSERT_NE(d.Window, nullptr) << "no dialog";
     EXPECT_EQ(d.Title, c.title);
-    if (c.lock) {
+    if (c.cause == ReadOnly) {
       const std::wstring cause = L"Cannot create file \"" + locked + L"\". ";
       EXPECT_EQ(d.Text.rfind(cause, 0), 0u) << Printable(d.Text);
       EXPECT_TRUE(d.Text.size() > failed.size() && d.Text.substr(d.Text.size() - failed.size()) == failed)
+          << Printable(d.Text);
+    } else if (c.cause == HeldOpen) {
+      EXPECT_EQ(d.Text, L"O arquivo " + locked + L" est\u00e1 em uso.\rEm uso por: e2e_driver.exe (processo " +
+                            std::to_wstring(GetCurrentProcessId()) + L")\rFeche o programa e tente novamente.")
           << Printable(d.Text);
     } else {
       EXPECT_EQ(d.Text, Success) << Printable(d.Text);
@@ -318,7 +329,7 @@ TEST(Switches, SilentTellsTheResultInTheWindowsUsualDialog) {
     ASSERT_TRUE(Answer(d));
     EXPECT_EQ(program.WaitExit(15000), c.code);
     held.reset();
-    if (c.lock) {
+    if (c.cause != None) {
       EXPECT_EQ(Differences(before, FolderState(s.folder.Path())), "") << "the folder is not as it was";
     } else {
       ExpectInstalled(s.folder, StartChoice);

@@ -144,8 +144,8 @@ TEST_F(Sharing, AFileInUseIsNamedWithItsHolder) {
   // Held without the lookup before writing finding it (it took the file meanwhile): still in use, exit 7.
   struct TLateHolderOs : TMemoryOs {
     int asked = 0;
-    std::vector<os::TProcessInfo> FileHolders(const std::string& path) override {
-      return ++asked > 1 ? TMemoryOs::FileHolders(path) : std::vector<os::TProcessInfo>{};
+    std::vector<std::vector<os::TProcessInfo>> FileHoldersOf(const std::vector<std::string>& paths) override {
+      return ++asked > 1 ? TMemoryOs::FileHoldersOf(paths) : std::vector<std::vector<os::TProcessInfo>>(paths.size());
     }
   };
   TLateHolderOs late;

@@ -81,9 +81,25 @@ TWindowWatcher::TWindowWatcher(std::wstring title, std::function<void(HWND)> ans
         done_ = true;
       }) {}
 
-TWindowWatcher::~TWindowWatcher() {
-  if (thread_.joinable()) thread_.join();
+TWindowWatcher::~TWindowWatcher() = default;
+
+TThread::TThread(std::function<void()> body) : body_(std::move(body)) {
+  handle_ = CreateThread(nullptr, 0, Run, this, 0, nullptr);
 }
+
+TThread::~TThread() {
+  if (!handle_) return;
+  WaitForSingleObject(handle_, INFINITE);
+  CloseHandle(handle_);
+}
+
+DWORD WINAPI TThread::Run(void* self) {
+  static_cast<TThread*>(self)->body_();
+  return 0;
+}
+
+TLock::TLock() { InitializeCriticalSection(&section_); }
+TLock::~TLock() { DeleteCriticalSection(&section_); }
 
 }  // namespace wintest
 
@@ -153,10 +169,9 @@ TDialogAnswerer::TDialogAnswerer(std::wstring press)
           if (dlg && dlg != last) {
             Sleep(30);
             if (HWND button = ChildWithText(dlg, press_)) {
-              {
-                std::lock_guard<std::mutex> lock(mutex_);
-                texts_.push_back(DialogMessage(dlg));
-              }
+              lock_.Enter();
+              texts_.push_back(DialogMessage(dlg));
+              lock_.Leave();
               last = dlg;
               PostMessageW(button, BM_CLICK, 0, 0);
             }
@@ -166,14 +181,13 @@ TDialogAnswerer::TDialogAnswerer(std::wstring press)
         }
       }) {}
 
-TDialogAnswerer::~TDialogAnswerer() {
-  stop_ = true;
-  if (thread_.joinable()) thread_.join();
-}
+TDialogAnswerer::~TDialogAnswerer() { stop_ = true; }
 
 std::vector<std::wstring> TDialogAnswerer::Texts() {
-  std::lock_guard<std::mutex> lock(mutex_);
-  return texts_;
+  lock_.Enter();
+  std::vector<std::wstring> copy = texts_;
+  lock_.Leave();
+  return copy;
 }
 
 }  // namespace wintest

@@ -6,10 +6,38 @@
 #include <atomic>
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace wintest {
+
+// A second thread of the system's own, joined when this goes. The toolchain's win32 thread model
+// has no std::thread; the program itself starts no thread.
+class TThread {
+ public:
+  explicit TThread(std::function<void()> body);
+  ~TThread();
+  TThread(const TThread&) = delete;
+  TThread& operator=(const TThread&) = delete;
+
+ private:
+  static DWORD WINAPI Run(void* self);
+  std::function<void()> body_;
+  HANDLE handle_ = nullptr;
+};
+
+// A lock held while it lives.
+class TLock {
+ public:
+  TLock();
+  ~TLock();
+  TLock(const TLock&) = delete;
+  TLock& operator=(const TLock&) = delete;
+  void Enter() { EnterCriticalSection(&section_); }
+  void Leave() { LeaveCriticalSection(&section_); }
+
+ private:
+  CRITICAL_SECTION section_;
+};
 
 // Installs the Win32 backend once for the test program.
 void UseWin32Backend();
@@ -36,12 +64,11 @@ class TWindowWatcher {
  private:
   std::atomic<bool> done_{false};
   std::atomic<bool> found_{false};
-  std::thread thread_;
+  TThread thread_;
 };
 
 }  // namespace wintest
 
-#include <mutex>
 #include <vector>
 
 namespace wintest {
@@ -56,10 +83,10 @@ class TDialogAnswerer {
 
  private:
   std::wstring press_;
-  std::mutex mutex_;
+  TLock lock_;
   std::vector<std::wstring> texts_;
   std::atomic<bool> stop_{false};
-  std::thread thread_;
+  TThread thread_;
 };
 
 // A child window with exactly this text, or null.

@@ -2,7 +2,8 @@
 //   qev_testholder load <library>   loads it, as a program that uses the library
 //   qev_testholder open <file>      holds it open without sharing
 //   qev_testholder lock <folder>    takes the installation lock of the folder
-// It then says "ready" by creating the file named by QEV_HOLDER_READY (if set) and waits until it
+// Its arguments are split by the C runtime's rules, so a quoted folder that ends in a backslash must
+// double it. It then says "ready" by creating the file named by QEV_HOLDER_READY (if set) and waits until it
 // is ended.
 #include <windows.h>
 
