@@ -71,6 +71,16 @@ find_package(Python3 REQUIRED COMPONENTS Interpreter)
 add_custom_command(TARGET qevConfigura_Topdata POST_BUILD
   COMMAND "${Python3_EXECUTABLE}" "${CMAKE_SOURCE_DIR}/tools/align-resources.py" "$<TARGET_FILE:qevConfigura_Topdata>"
   VERBATIM)
+# A release is signed when a PKCS#12 file is named; its password is read from the environment
+# variable QEV_SIGN_PASSWORD at build time, never from the command line or the repository.
+set(QEV_SIGN_PKCS12 "" CACHE FILEPATH "PKCS#12 file to sign qevConfigura_Topdata.exe with (Authenticode, SHA-256)")
+set(QEV_SIGN_TIMESTAMP_URL "" CACHE STRING "RFC 3161 time-stamp server for the signature (optional)")
+if(QEV_SIGN_PKCS12)
+  add_custom_command(TARGET qevConfigura_Topdata POST_BUILD
+    COMMAND "${CMAKE_SOURCE_DIR}/tools/sign.sh" "$<TARGET_FILE:qevConfigura_Topdata>" "${QEV_SIGN_PKCS12}"
+            ${QEV_SIGN_TIMESTAMP_URL}
+    VERBATIM)
+endif()
 # std::terminate's default handler prints the escaping exception's type, demangled, to a console
 # that a windowed program does not have; the demangler and the printf it needs are a tenth of the
 # program. The shipped program's handler is a plain abort (the tests keep the talkative one).

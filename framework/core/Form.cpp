@@ -46,13 +46,17 @@ void TCustomForm::CenterOnScreen() {
 
 void TCustomForm::SetVisible(bool v) {
   if (v == Visible()) return;
-  if (v) {
-    HandleNeeded();
-    if (!shownOnce_ && position_ == TPosition::poScreenCenter) CenterOnScreen();
-    shownOnce_ = true;
-    DoShow();
+  if (!v) {
+    TWinControl::SetVisible(false);
+    return;
   }
-  TWinControl::SetVisible(v);
+  HandleNeeded();
+  if (!shownOnce_ && position_ == TPosition::poScreenCenter) CenterOnScreen();
+  shownOnce_ = true;
+  // Visible first, then the show-time work: what that work opens comes after the window, and a
+  // failure in it leaves the window on the screen and working.
+  TWinControl::SetVisible(true);
+  DoShow();
 }
 
 void TCustomForm::Show() { SetVisible(true); }

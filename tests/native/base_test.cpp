@@ -243,6 +243,42 @@ TEST_F(Base, AnAccessWindowThatFailsIsReleasedAndTheErrorGoesOn) {
   EXPECT_EQ(ws->released.size(), 1u);
 }
 
+// A window of a derived program whose show-time work fails: as the main window it stays on the
+// screen and working after the error box, and its access window came after it.
+class DerivedBase : public qevtest::BaseWorld {};
+
+TEST_F(DerivedBase, AFailingShowLeavesTheWindowShownAndTheAccessWindowComesAfterIt) {
+  struct TDerived : TModelo {
+    explicit TDerived(TComponent* owner) : TModelo(owner) {
+      OnShow = [this](TObject* s) {
+        FormShow(s);
+        throw Exception("falha ao mostrar");
+      };
+    }
+  };
+  BD->TipoAcesso = 1;
+  TDerived* main = nullptr;
+  bool mainVisibleUnderAccess = false;
+  ws->ModalHandler = [&](TCustomForm& f) {
+    if (f.Caption() == "frmAcesso2") mainVisibleUnderAccess = main && main->Visible();
+    return mrOk;
+  };
+  bool loopRan = false, visibleInLoop = false;
+  ws->LoopScript = [&](TApplication& app) {
+    loopRan = true;
+    visibleInLoop = main->Visible();
+    app.MainForm()->Close();
+  };
+  Application->CreateForm(main);
+  Application->Run();
+  EXPECT_TRUE(mainVisibleUnderAccess) << "the access window came before its base window";
+  ASSERT_EQ(ws->errorBoxes.size(), 1u);
+  EXPECT_EQ(ws->errorBoxes[0].second, "falha ao mostrar");
+  EXPECT_TRUE(loopRan);
+  EXPECT_TRUE(visibleInLoop) << "the window hid after its failing show";
+  Application->DestroyComponents();
+}
+
 TEST_F(Base, MinimiseButtonsSetTheTrayFlagOnlyDuringTheFirst) {
   std::vector<bool> during;
   Application->OnMinimize = [&](TObject*) { during.push_back(BD->MinimizaBandeja); };
