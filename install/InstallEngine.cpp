@@ -1,6 +1,7 @@
 #include "install/InstallEngine.h"
 
 #include <algorithm>
+#include <cctype>
 #include <memory>
 #include <vector>
 
@@ -177,6 +178,13 @@ namespace {
 // kept old file; anything else is not ours.
 bool AllDigits(const std::string& s) { return !s.empty() && s.find_first_not_of("0123456789") == std::string::npos; }
 
+// Letter case aside, as the file system compares the plan's names.
+bool SameLetters(const std::string& a, const std::string& b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
 std::string JoinHolders(const std::vector<os::TProcessInfo>& holders, const char* process) {
   std::string s;
   for (const os::TProcessInfo& p : holders) {
@@ -192,10 +200,13 @@ std::string HoldersText(const std::vector<os::TProcessInfo>& holders) { return J
 std::string HoldersLogText(const std::vector<os::TProcessInfo>& holders) { return JoinHolders(holders, "process"); }
 
 void CleanLeftovers(os::TOsServices& os, const std::string& folder, const std::vector<TPlanEntry>& plan) {
+  // One look at the folder for all the targets: each look costs a read of the whole folder.
+  const std::vector<std::string> names = os.FilesStartingWith(folder, "");
   for (const TPlanEntry& entry : plan) {
     const std::string target = TargetPath(folder, entry);
     const std::string mark = entry.FileName + ".~qev";
-    for (const std::string& name : os.FilesStartingWith(folder, mark)) {
+    for (const std::string& name : names) {
+      if (!SameLetters(name.substr(0, mark.size()), mark)) continue;
       const std::string rest = name.substr(mark.size());
       const bool temporary = AllDigits(rest);
       const bool kept = rest.size() > 3 && rest.compare(0, 3, "old") == 0 && AllDigits(rest.substr(3));
