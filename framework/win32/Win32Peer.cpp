@@ -15,10 +15,18 @@ namespace qev::win32 {
 
 namespace {
 
+// Only the system's edits carry the peer in a property; our own windows keep it in their user data.
 constexpr wchar_t kPeerProp[] = L"QEV.Peer";
 constexpr wchar_t kFormClass[] = L"QEVForm";
 constexpr wchar_t kControlClass[] = L"QEVControl";
 constexpr UINT_PTR kSubclassId = 1;
+ATOM formAtom = 0;
+ATOM controlAtom = 0;
+
+bool OwnClass(HWND hwnd) {
+  auto atom = static_cast<ATOM>(GetClassLongPtrW(hwnd, GCW_ATOM));
+  return atom && (atom == formAtom || atom == controlAtom);
+}
 
 DWORD FormStyle(TFormBorderStyle b) {
   switch (b) {
@@ -65,21 +73,24 @@ void TWin32Peer::RegisterClasses() {
   wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   wc.hIcon = LoadIconW(wc.hInstance, L"MAINICON");
   wc.lpszClassName = kFormClass;
-  RegisterClassExW(&wc);
+  formAtom = RegisterClassExW(&wc);
   wc.hIcon = nullptr;
   wc.lpszClassName = kControlClass;
-  RegisterClassExW(&wc);
+  controlAtom = RegisterClassExW(&wc);
 }
 
 TWin32Peer* TWin32Peer::FromWindow(HWND hwnd) {
-  return hwnd ? static_cast<TWin32Peer*>(GetPropW(hwnd, kPeerProp)) : nullptr;
+  if (!hwnd) return nullptr;
+  // The user data of our own windows is read without a request to the server; a property is not.
+  if (OwnClass(hwnd)) return reinterpret_cast<TWin32Peer*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+  return static_cast<TWin32Peer*>(GetPropW(hwnd, kPeerProp));
 }
 
 TWin32Peer::TWin32Peer(TWinControl& control) : control_(control), form_(dynamic_cast<TCustomForm*>(&control)) {
   RegisterClasses();
   HINSTANCE inst = GetModuleHandleW(nullptr);
   std::wstring text = Widen(control.Caption());
-  TRect b = control.BoundsRect();
+  TRect b = form_ ? control.BoundsRect() : control.BoundsInHost();
   if (form_) {
     TCreateParams params;
     form_->CreateParams(params);
@@ -88,10 +99,12 @@ TWin32Peer::TWin32Peer(TWinControl& control) : control_(control), form_(dynamic_
     CreateWindowExW(0, kFormClass, text.c_str(), FormStyle(form_->BorderStyle()) | WS_CLIPCHILDREN, b.Left, b.Top,
                     b.Width(), b.Height(), owner, nullptr, inst, this);
   } else {
-    HWND parent = WindowOf(control.Parent());
+    // A child window of the window that hosts the control's parent: windowless containers between
+    // add their offsets, their visibility and their enabled state.
+    HWND parent = WindowOf(control.Parent() ? control.Parent()->Host() : nullptr);
     DWORD style = WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
-    if (control.Visible()) style |= WS_VISIBLE;
-    if (!control.Enabled()) style |= WS_DISABLED;
+    if (control.VisibleInHost()) style |= WS_VISIBLE;
+    if (!control.EnabledInHost()) style |= WS_DISABLED;
     if (control.TabStop()) style |= WS_TABSTOP;
     TSystemClass system = SystemClassOf(control.NativeKind());
     if (!system.Name) {
@@ -116,8 +129,12 @@ TWin32Peer::TWin32Peer(TWinControl& control) : control_(control), form_(dynamic_
 TWin32Peer::~TWin32Peer() {
   if (!hwnd_) return;
   HWND h = hwnd_;
-  if (system_) RemoveWindowSubclass(h, SubclassWindowProc, kSubclassId);
-  RemovePropW(h, kPeerProp);
+  if (system_) {
+    RemoveWindowSubclass(h, SubclassWindowProc, kSubclassId);
+    RemovePropW(h, kPeerProp);
+  } else {
+    SetWindowLongPtrW(h, GWLP_USERDATA, 0);
+  }
   hwnd_ = nullptr;
   DestroyWindow(h);
 }
@@ -128,14 +145,14 @@ LRESULT CALLBACK TWin32Peer::ClassWindowProc(HWND hwnd, UINT msg, WPARAM wp, LPA
     peer = static_cast<TWin32Peer*>(reinterpret_cast<CREATESTRUCTW*>(lp)->lpCreateParams);
     if (peer) {
       peer->hwnd_ = hwnd;
-      SetPropW(hwnd, kPeerProp, peer);
+      SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(peer));
     }
   } else {
-    peer = FromWindow(hwnd);
+    peer = reinterpret_cast<TWin32Peer*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
   }
   if (!peer) return DefWindowProcW(hwnd, msg, wp, lp);
   if (msg == WM_NCDESTROY) {
-    RemovePropW(hwnd, kPeerProp);
+    SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
     peer->hwnd_ = nullptr;
     return DefWindowProcW(hwnd, msg, wp, lp);
   }
@@ -209,7 +226,7 @@ LRESULT TWin32Peer::PassToSystemControl(UINT msg, WPARAM wp, LPARAM lp) {
 }
 
 TCursor TWin32Peer::CursorAt(int x, int y) const {
-  if (TControl* g = control_.GraphicChildAt(x, y); g && g->Cursor() != TCursor::crDefault) return g->Cursor();
+  if (TControl* g = control_.HostedControlAt(x, y); g && g->Cursor() != TCursor::crDefault) return g->Cursor();
   return control_.Cursor();
 }
 
@@ -284,7 +301,7 @@ LRESULT TWin32Peer::OnButtonUp(TMouseButton button, UINT msg, WPARAM wp, LPARAM 
 LRESULT TWin32Peer::OnCaptureChanged(UINT msg, WPARAM wp, LPARAM lp) {
   if (reinterpret_cast<HWND>(lp) != hwnd_) {
     TControl* cap = Backend().GetCapture();
-    if (cap && (cap == &control_ || cap->Parent() == &control_)) Backend().CaptureLost();
+    if (cap && cap->Host() == &control_) Backend().CaptureLost();
   }
   return CallDefault(msg, wp, lp);
 }
@@ -414,7 +431,7 @@ void TWin32Peer::SyncBoundsFromWindow() {
 
 void TWin32Peer::BoundsChanged() {
   if (syncing_ || !hwnd_) return;
-  TRect b = control_.BoundsRect();
+  TRect b = form_ ? control_.BoundsRect() : control_.BoundsInHost();
   SetWindowPos(hwnd_, nullptr, b.Left, b.Top, b.Width(), NativeHeight(control_), SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -438,11 +455,11 @@ void TWin32Peer::VisibleChanged() {
     }
     return;
   }
-  ShowWindow(hwnd_, control_.Visible() ? SW_SHOWNA : SW_HIDE);
+  ShowWindow(hwnd_, control_.VisibleInHost() ? SW_SHOWNA : SW_HIDE);
 }
 
 void TWin32Peer::EnabledChanged() {
-  if (hwnd_) EnableWindow(hwnd_, control_.Enabled());
+  if (hwnd_) EnableWindow(hwnd_, form_ ? control_.Enabled() : control_.EnabledInHost());
 }
 
 void TWin32Peer::StateChanged() {

@@ -224,8 +224,8 @@ void TWin32WidgetSet::SetCapture(TControl* c) {
     ReleaseCapture();
     return;
   }
-  auto* w = dynamic_cast<TWinControl*>(c);
-  HWND h = w ? WindowOf(w) : WindowOf(c->Parent());
+  // A windowless control takes the pointer through the window it is hosted in.
+  HWND h = WindowOf(c->Host());
   if (!h) return;
   capture_ = nullptr;  // a capture change message for the old holder comes first
   ::SetCapture(h);

@@ -77,8 +77,9 @@ std::vector<std::uint32_t> PrintedClient(HWND h, int width, int height) {
 
 // A control's own area, cut from the picture of its form.
 TRgb PixelIn(const TPixels& px, const TWinControl& c, int x, int y) {
-  POINT pt{x, y};
-  MapWindowPoints(Hwnd(&c), Hwnd(c.ParentForm()), &pt, 1);
+  TPoint o = c.OriginInHost();
+  POINT pt{x + o.X, y + o.Y};
+  MapWindowPoints(Hwnd(c.Host()), Hwnd(c.ParentForm()), &pt, 1);
   return px.At(pt.x, pt.y);
 }
 
@@ -416,8 +417,9 @@ TEST(SkinPaint, FrameDrawsBorderBodyTitleBarCaptionAndCloseButton) {
 // Guards against a close button that does not show where the pointer is or that it is pressed.
 TEST(SkinPaint, CloseButtonLightensUnderThePointerAndDarkensWhenPressed) {
   TShowcase s;
-  HWND frame = Hwnd(s.frame);
-  TRect close = s.frame->Close.Bounds;
+  // The frame has no window: the form's window brings it the pointer.
+  HWND frame = Hwnd(s.frame->Host());
+  TRect close = s.frame->Close.Bounds.Offset(s.frame->Left(), s.frame->Top());
   const int x = close.Left + 4, y = close.Top + 14;
   LPARAM at = MAKELPARAM(close.Left + 10, close.Top + 10);
   int normal = Brightness(TPixels(Hwnd(s.form)).At(x, y));
@@ -458,36 +460,49 @@ TEST(SkinPaint, ProgressBarFillsTheDonePartAndNothingElse) {
 }
 
 // Guards against WM_PRINTCLIENT left to the default (nothing printed) or painted otherwise than the
-// screen: what a control prints into the DC given is what it shows, the skin over a system list too.
-// Child windows print themselves, so their areas are left out.
+// screen: what a control prints into the DC given is what it shows, the skin over a list too. A
+// windowless control prints as part of its host. Child windows print themselves, so their areas are
+// left out.
 TEST(SkinPaint, WhatAControlPrintsIsWhatItShows) {
   TShowcase s;
   TPixels screen(Hwnd(s.form));
   const struct {
     const char* name;
     TWinControl* control;
-  } cases[] = {{"progress bar", s.bar}, {"group box", s.group}, {"check box", s.checkOn}, {"combo box", s.combo}};
+  } cases[] = {{"progress bar", s.bar},
+               {"group box", s.group},
+               {"check box", s.checkOn},
+               {"combo box", s.combo},
+               {"frame", s.frame}};
   for (const auto& tc : cases) {
     SCOPED_TRACE(tc.name);
-    RECT rc;
-    GetClientRect(Hwnd(tc.control), &rc);
-    std::vector<std::uint32_t> printed = PrintedClient(Hwnd(tc.control), rc.right, rc.bottom);
-    ASSERT_EQ(printed.size(), static_cast<size_t>(rc.right) * rc.bottom);
-    auto underChild = [&](int x, int y) {
-      for (int i = 0; i < tc.control->ControlCount(); ++i)
-        if (auto* w = dynamic_cast<TWinControl*>(tc.control->Controls(i)); w && w->BoundsRect().Contains(x, y))
-          return true;
-      return false;
+    HWND host = Hwnd(tc.control->Host());
+    const TPoint o = tc.control->OriginInHost();
+    RECT hostRect;
+    GetClientRect(host, &hostRect);
+    std::vector<std::uint32_t> printed = PrintedClient(host, hostRect.right, hostRect.bottom);
+    ASSERT_EQ(printed.size(), static_cast<size_t>(hostRect.right) * hostRect.bottom);
+    const RECT rc{0, 0, std::min(tc.control->Width(), static_cast<int>(hostRect.right) - o.X),
+                  std::min(tc.control->Height(), static_cast<int>(hostRect.bottom) - o.Y)};
+    // Left out: child windows, which print themselves, and what the window's rounded corners cut off.
+    HRGN region = CreateRectRgn(0, 0, 0, 0);
+    const bool cut = GetWindowRgn(host, region) != ERROR;
+    auto leftOut = [&](int x, int y) {
+      POINT pt{x + o.X, y + o.Y};
+      return ChildWindowFromPointEx(host, pt, CWP_SKIPINVISIBLE) != host || (cut && !PtInRegion(region, pt.x, pt.y));
     };
+    POINT onScreen{o.X, o.Y};
+    MapWindowPoints(host, Hwnd(s.form), &onScreen, 1);
     int differing = 0, compared = 0;
     TRgb first{};
     for (int y = 0; y < rc.bottom; ++y)
       for (int x = 0; x < rc.right; ++x) {
-        if (underChild(x, y)) continue;
+        if (leftOut(x, y)) continue;
         ++compared;
-        TRgb p = FromPixel(printed[static_cast<size_t>(y) * rc.right + x]);
-        if (p != PixelIn(screen, *tc.control, x, y) && differing++ == 0) first = p;
+        TRgb p = FromPixel(printed[static_cast<size_t>(y + o.Y) * hostRect.right + x + o.X]);
+        if (p != screen.At(onScreen.x + x, onScreen.y + y) && differing++ == 0) first = p;
       }
+    DeleteObject(region);
     EXPECT_GT(compared, rc.right * 2);
     EXPECT_EQ(differing, 0) << "first differing printed pixel " << first;
   }
