@@ -213,6 +213,11 @@ class TWinControl : public TControl {
   TNotifyEvent OnExit;
   // Backend entry: a key reached this control.
   virtual void KeyDown(std::uint16_t& key, TShiftState shift);
+  // A key the control acts on before the form previews it or moves the focus with it.
+  virtual bool WantsKeyFirst(std::uint16_t key) const {
+    (void)key;
+    return false;
+  }
   virtual void DoEnter();
   virtual void DoExit();
 

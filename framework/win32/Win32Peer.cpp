@@ -22,10 +22,11 @@ constexpr wchar_t kControlClass[] = L"QEVControl";
 constexpr UINT_PTR kSubclassId = 1;
 ATOM formAtom = 0;
 ATOM controlAtom = 0;
+ATOM listAtom = 0;
 
 bool OwnClass(HWND hwnd) {
   auto atom = static_cast<ATOM>(GetClassLongPtrW(hwnd, GCW_ATOM));
-  return atom && (atom == formAtom || atom == controlAtom);
+  return atom && (atom == formAtom || atom == controlAtom || atom == listAtom);
 }
 
 DWORD FormStyle(TFormBorderStyle b) {
@@ -77,6 +78,8 @@ void TWin32Peer::RegisterClasses() {
   wc.hIcon = nullptr;
   wc.lpszClassName = kControlClass;
   controlAtom = RegisterClassExW(&wc);
+  wc.lpszClassName = kListClassName;
+  listAtom = RegisterClassExW(&wc);
 }
 
 TWin32Peer* TWin32Peer::FromWindow(HWND hwnd) {
@@ -107,11 +110,13 @@ TWin32Peer::TWin32Peer(TWinControl& control) : control_(control), form_(dynamic_
     if (!control.EnabledInHost()) style |= WS_DISABLED;
     if (control.TabStop()) style |= WS_TABSTOP;
     TSystemClass system = SystemClassOf(control.NativeKind());
+    auto* combo = dynamic_cast<TCustomComboBox*>(&control);
     if (!system.Name) {
-      CreateWindowExW(0, kControlClass, text.c_str(), style, b.Left, b.Top, b.Width(), b.Height(), parent, nullptr,
-                      inst, this);
+      CreateWindowExW(0, combo ? kListClassName : kControlClass, text.c_str(), style, b.Left, b.Top, b.Width(),
+                      b.Height(), parent, nullptr, inst, this);
+      if (combo && hwnd_) list_ = std::make_unique<TListWindow>(*combo, hwnd_);
     } else if (HWND h = CreateWindowExW(system.ExStyle, system.Name, text.c_str(), style | system.Style, b.Left, b.Top,
-                                        b.Width(), NativeHeight(control), parent, nullptr, inst, nullptr)) {
+                                        b.Width(), b.Height(), parent, nullptr, inst, nullptr)) {
       SetPropW(h, kPeerProp, this);
       if (SetWindowSubclass(h, SubclassWindowProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this))) {
         hwnd_ = h;
@@ -127,6 +132,7 @@ TWin32Peer::TWin32Peer(TWinControl& control) : control_(control), form_(dynamic_
 }
 
 TWin32Peer::~TWin32Peer() {
+  list_.reset();
   if (!hwnd_) return;
   HWND h = hwnd_;
   if (system_) {
@@ -181,6 +187,7 @@ LRESULT TWin32Peer::Enter(TWin32Peer& peer, UINT msg, WPARAM wp, LPARAM lp) {
 }
 
 LRESULT TWin32Peer::WindowProc(UINT msg, WPARAM wp, LPARAM lp) {
+  if (LRESULT result = 0; list_ && list_->Handle(msg, wp, lp, result)) return result;
   switch (msg) {
     case WM_PAINT: return OnPaint(msg, wp, lp);
     case WM_PRINTCLIENT: return OnPrintClient(msg, wp, lp);
@@ -199,8 +206,6 @@ LRESULT TWin32Peer::WindowProc(UINT msg, WPARAM wp, LPARAM lp) {
     case WM_COMMAND: return OnCommand(msg, wp, lp);
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORSTATIC: return OnControlColor(msg, wp, lp);
-    case WM_DRAWITEM: return OnDrawItem(msg, wp, lp);
-    case WM_MEASUREITEM: return OnMeasureItem(msg, wp, lp);
     case WM_GETDLGCODE:
     case BM_CLICK:
     case BM_GETCHECK:
@@ -231,11 +236,7 @@ TCursor TWin32Peer::CursorAt(int x, int y) const {
 }
 
 LRESULT TWin32Peer::OnPaint(UINT msg, WPARAM wp, LPARAM lp) {
-  if (system_) {
-    LRESULT result = CallDefault(msg, wp, lp);
-    PaintNativeOverlay(control_, hwnd_, nullptr);
-    return result;
-  }
+  if (system_) return CallDefault(msg, wp, lp);
   TPaintGuard pg(hwnd_);
   PaintContent(pg.dc());
   return 0;
@@ -243,11 +244,7 @@ LRESULT TWin32Peer::OnPaint(UINT msg, WPARAM wp, LPARAM lp) {
 
 LRESULT TWin32Peer::OnPrintClient(UINT msg, WPARAM wp, LPARAM lp) {
   HDC dc = reinterpret_cast<HDC>(wp);
-  if (system_) {
-    LRESULT result = CallDefault(msg, wp, lp);
-    PaintNativeOverlay(control_, hwnd_, dc);
-    return result;
-  }
+  if (system_) return CallDefault(msg, wp, lp);
   PaintContent(dc);
   return 0;
 }
@@ -260,9 +257,13 @@ void TWin32Peer::PaintContent(HDC dc) {
   TMemDC mem(CreateCompatibleDC(dc));
   TGdiObject bmp(CreateCompatibleBitmap(dc, w, h));
   TSelectGuard sel(mem.get(), bmp.get());
-  TGdiCanvas canvas(mem.get());
-  canvas.Font.Assign(control_.Font());
-  control_.PaintWindow(canvas);
+  if (list_) {
+    list_->PaintField(mem.get(), w, h);
+  } else {
+    TGdiCanvas canvas(mem.get());
+    canvas.Font.Assign(control_.Font());
+    control_.PaintWindow(canvas);
+  }
   BitBlt(dc, 0, 0, w, h, mem.get(), 0, 0, SRCCOPY);
 }
 
@@ -348,22 +349,6 @@ LRESULT TWin32Peer::OnControlColor(UINT msg, WPARAM wp, LPARAM lp) {
   return CallDefault(msg, wp, lp);
 }
 
-LRESULT TWin32Peer::OnDrawItem(UINT msg, WPARAM wp, LPARAM lp) {
-  const auto* dis = reinterpret_cast<const DRAWITEMSTRUCT*>(lp);
-  if (TWin32Peer* child = FromWindow(dis->hwndItem); child && DrawNativeItem(child->control_, *dis)) return TRUE;
-  return CallDefault(msg, wp, lp);
-}
-
-LRESULT TWin32Peer::OnMeasureItem(UINT msg, WPARAM wp, LPARAM lp) {
-  // A list asks while it is being created, before its window is known as ours.
-  auto* mis = reinterpret_cast<MEASUREITEMSTRUCT*>(lp);
-  for (int i = 0; i < control_.ControlCount(); ++i) {
-    auto* w = dynamic_cast<TWinControl*>(control_.Controls(i));
-    if (w && w->NativeKind() == TNativeKind::ComboBox && MeasureNativeItem(*w, *mis)) return TRUE;
-  }
-  return CallDefault(msg, wp, lp);
-}
-
 LRESULT TWin32Peer::OnStandardMessage(UINT msg, WPARAM wp, LPARAM lp) {
   LRESULT result = 0;
   if (!system_ && AnswerStandardMessage(control_, msg, wp, lp, result)) return result;
@@ -432,7 +417,7 @@ void TWin32Peer::SyncBoundsFromWindow() {
 void TWin32Peer::BoundsChanged() {
   if (syncing_ || !hwnd_) return;
   TRect b = form_ ? control_.BoundsRect() : control_.BoundsInHost();
-  SetWindowPos(hwnd_, nullptr, b.Left, b.Top, b.Width(), NativeHeight(control_), SWP_NOZORDER | SWP_NOACTIVATE);
+  SetWindowPos(hwnd_, nullptr, b.Left, b.Top, b.Width(), b.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void TWin32Peer::TextChanged() {
@@ -463,7 +448,9 @@ void TWin32Peer::EnabledChanged() {
 }
 
 void TWin32Peer::StateChanged() {
-  if (hwnd_) SyncToNative(control_, hwnd_);
+  if (!hwnd_) return;
+  SyncToNative(control_, hwnd_);
+  if (list_) list_->Sync();
 }
 
 void TWin32Peer::Invalidate(const TRect& r) {

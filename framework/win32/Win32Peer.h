@@ -2,7 +2,10 @@
 
 #include <windows.h>
 
+#include <memory>
+
 #include "framework/core/Form.h"
+#include "framework/win32/ListWindow.h"
 
 namespace qev::win32 {
 
@@ -50,8 +53,6 @@ class TWin32Peer : public TWinPeer {
   LRESULT OnKillFocus(UINT msg, WPARAM wp, LPARAM lp);
   LRESULT OnCommand(UINT msg, WPARAM wp, LPARAM lp);
   LRESULT OnControlColor(UINT msg, WPARAM wp, LPARAM lp);
-  LRESULT OnDrawItem(UINT msg, WPARAM wp, LPARAM lp);
-  LRESULT OnMeasureItem(UINT msg, WPARAM wp, LPARAM lp);
   LRESULT OnStandardMessage(UINT msg, WPARAM wp, LPARAM lp);
   // Messages of top-level forms; other windows leave them to the default.
   LRESULT OnClose(UINT msg, WPARAM wp, LPARAM lp);
@@ -73,6 +74,8 @@ class TWin32Peer : public TWinPeer {
   bool syncing_ = false;
   bool tracking_ = false;
   HWND lastFocus_ = nullptr;
+  // A drop-down list's own behaviour, for the window of our list class.
+  std::unique_ptr<TListWindow> list_;
 };
 
 TShiftState KeyShift();

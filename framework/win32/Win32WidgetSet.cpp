@@ -106,6 +106,11 @@ void TWin32WidgetSet::ProcessMessage(MSG& msg) {
     if (TWinControl* ctl = ControlFromWindowOrAncestor(msg.hwnd)) {
       auto key = static_cast<std::uint16_t>(msg.wParam);
       TShiftState shift = KeyShift();
+      if (ctl->WantsKeyFirst(key)) {
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+        return;
+      }
       try {
         TCustomForm* form = ctl->ParentForm();
         if (form) form->PreviewKeyDown(key, shift);
