@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -356,6 +357,91 @@ TEST(SkinMessages, ComboBoxKeepsTheNativeListAndReportsTheOperatorsChoice) {
   GetWindowRect(info.hwndList, &list);
   EXPECT_GE(list.bottom - list.top, 2 * 16) << "the dropped list has no room for its items";
   SendMessageW(h, CB_SHOWDROPDOWN, FALSE, 0);
+}
+
+// Guards against a list that the operator cannot open, move in, pick from or leave as a drop-down
+// list lets them: each way of picking raises OnChange once, each way of leaving raises none, and
+// Escape closes the dropped list without reaching the form's key preview.
+TEST(SkinMessages, ListDropsAndPicksWithKeysAndPointerAsADropDownListDoes) {
+  TShowcase s;
+  HWND h = Hwnd(s.combo);
+  int changes = 0, previewedEscapes = 0;
+  s.combo->OnChange = [&](TObject*) { ++changes; };
+  s.form->SetKeyPreview(true);
+  s.form->OnKeyDown = [&](TObject*, std::uint16_t& key, TShiftState) { previewedEscapes += key == vkEscape; };
+  auto popup = [&] {
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof(info);
+    return GetComboBoxInfo(h, &info) ? info.hwndList : nullptr;
+  };
+  auto dropped = [&] {
+    HWND list = popup();
+    return SendMessageW(h, CB_GETDROPPEDSTATE, 0, 0) == TRUE && list && IsWindowVisible(list);
+  };
+  // Keys go through the program's own message handling, as the message loop hands them on.
+  auto key = [&](UINT msg, WPARAM vk) {
+    MSG m{h, msg, vk, msg == WM_SYSKEYDOWN ? LPARAM(1) << 29 : 0, 0, {}};
+    win32::Backend().ProcessMessage(m);
+  };
+  // The pointer on the dropped list at the middle of an item, or at a point outside it.
+  auto itemPoint = [&](int item) { return MAKELPARAM(20, item * s.combo->ItemHeight() + 8); };
+  auto clickList = [&](LPARAM at) {
+    SendMessageW(popup(), WM_MOUSEMOVE, 0, at);
+    SendMessageW(popup(), WM_LBUTTONDOWN, MK_LBUTTON, at);
+    SendMessageW(popup(), WM_LBUTTONUP, 0, at);
+  };
+  const LPARAM outside = MAKELPARAM(-40, -40);
+
+  struct {
+    const char* name;
+    std::function<void()> act;
+    int index;    // afterwards
+    int changes;  // raised by the act
+  } const cases[] = {
+      {"F4, Down, Return", [&] { key(WM_KEYDOWN, VK_F4), key(WM_KEYDOWN, VK_DOWN), key(WM_KEYDOWN, VK_RETURN); }, 1, 1},
+      {"Alt+Down, Down, Escape",
+       [&] { key(WM_SYSKEYDOWN, VK_DOWN), key(WM_KEYDOWN, VK_DOWN), key(WM_KEYDOWN, VK_ESCAPE); }, 1, 0},
+      {"Alt+Down, End, Alt+Up",
+       [&] { key(WM_SYSKEYDOWN, VK_DOWN), key(WM_KEYDOWN, VK_END), key(WM_SYSKEYDOWN, VK_UP); }, 2, 1},
+      {"closed: Home", [&] { key(WM_KEYDOWN, VK_HOME); }, 0, 1},
+      {"closed: Down twice", [&] { key(WM_KEYDOWN, VK_DOWN), key(WM_KEYDOWN, VK_DOWN); }, 2, 2},
+      {"press on the field, click an item",
+       [&] {
+         SendMessageW(h, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
+         SendMessageW(popup(), WM_LBUTTONUP, 0, MAKELPARAM(10, -10));  // the press's own release
+         clickList(itemPoint(1));
+       },
+       1, 1},
+      {"press on the field, click the same item",
+       [&] { SendMessageW(h, WM_LBUTTONDOWN, MK_LBUTTON, 0), clickList(itemPoint(1)); }, 1, 0},
+      {"F4, click outside", [&] { key(WM_KEYDOWN, VK_F4), clickList(outside); }, 1, 0},
+      {"F4, focus elsewhere", [&] { key(WM_KEYDOWN, VK_F4), SetFocus(Hwnd(s.button)); }, 1, 0},
+  };
+  for (const auto& tc : cases) {
+    SCOPED_TRACE(tc.name);
+    SetFocus(h);
+    changes = 0;
+    tc.act();
+    EXPECT_FALSE(dropped()) << "the list stayed open";
+    EXPECT_EQ(s.combo->ItemIndex(), tc.index);
+    EXPECT_EQ(SendMessageW(h, CB_GETCURSEL, 0, 0), tc.index);
+    EXPECT_EQ(changes, tc.changes);
+  }
+  EXPECT_EQ(previewedEscapes, 0) << "Escape on the dropped list reached the form";
+
+  // Open, the list shows every item and marks the one the keys moved to.
+  SetFocus(h);
+  key(WM_KEYDOWN, VK_F4);
+  ASSERT_TRUE(dropped());
+  EXPECT_EQ(s.combo->HotIndex(), 1);
+  key(WM_KEYDOWN, VK_UP);
+  EXPECT_EQ(s.combo->HotIndex(), 0);
+  EXPECT_EQ(s.combo->ItemIndex(), 1) << "moving in the dropped list changed the selection before a pick";
+  RECT list;
+  GetClientRect(popup(), &list);
+  EXPECT_EQ(list.bottom, 3 * s.combo->ItemHeight());
+  key(WM_KEYDOWN, VK_ESCAPE);
+  EXPECT_FALSE(dropped());
 }
 
 // Guards against an edit that loses what is typed (its caret sent back on each change) or whose
