@@ -130,7 +130,7 @@ enum class TNativeKind {
   PushButton,
   CheckBox,
   RadioButton,
-  ComboBox,  // a system drop-down list, its items and frame drawn by the control
+  ComboBox,  // a drop-down list, its items and frame drawn by the control
   ProgressBar,
   GroupBox,
   StaticText,

@@ -28,7 +28,7 @@ class TCustomEdit : public TWinControl {
   bool readOnly_ = false;
 };
 
-// What the system asks of one item of a list whose items the control draws.
+// How one item of a list is to be drawn: the list leaves its items to the control.
 struct TItemDrawState {
   bool Selected = false;
   bool Disabled = false;
@@ -72,7 +72,8 @@ class TCustomComboBox : public TWinControl {
 
   // Draws one item, or the empty field when index is not an item's.
   virtual void DrawItem(TCanvas& canvas, int index, const TRect& rect, TItemDrawState state) = 0;
-  // Draws over the frame the system painted; `button` is where the system put its drop-down button.
+  // Draws the closed list's border and drop-down button over its field; `button` is where the button
+  // stands.
   virtual void PaintFrame(TCanvas& canvas, const TRect& client, const TRect& button) {
     (void)canvas, (void)client, (void)button;
   }
