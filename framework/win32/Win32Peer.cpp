@@ -15,11 +15,10 @@ namespace qev::win32 {
 
 namespace {
 
-// Only the system's edits carry the peer in a property; our own windows keep it in their user data.
-constexpr wchar_t kPeerProp[] = L"QEV.Peer";
+// Every window of ours, of our own classes or a system edit with our procedure put on it, keeps its
+// peer in its user data: read without a request to the server, unlike a property.
 constexpr wchar_t kFormClass[] = L"QEVForm";
 constexpr wchar_t kControlClass[] = L"QEVControl";
-constexpr UINT_PTR kSubclassId = 1;
 ATOM formAtom = 0;
 ATOM controlAtom = 0;
 ATOM listAtom = 0;
@@ -84,9 +83,9 @@ void TWin32Peer::RegisterClasses() {
 
 TWin32Peer* TWin32Peer::FromWindow(HWND hwnd) {
   if (!hwnd) return nullptr;
-  // The user data of our own windows is read without a request to the server; a property is not.
-  if (OwnClass(hwnd)) return reinterpret_cast<TWin32Peer*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-  return static_cast<TWin32Peer*>(GetPropW(hwnd, kPeerProp));
+  const bool ours =
+      OwnClass(hwnd) || GetWindowLongPtrW(hwnd, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(&SystemWindowProc);
+  return ours ? reinterpret_cast<TWin32Peer*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA)) : nullptr;
 }
 
 TWin32Peer::TWin32Peer(TWinControl& control) : control_(control), form_(dynamic_cast<TCustomForm*>(&control)) {
@@ -117,12 +116,14 @@ TWin32Peer::TWin32Peer(TWinControl& control) : control_(control), form_(dynamic_
       if (combo && hwnd_) list_ = std::make_unique<TListWindow>(*combo, hwnd_);
     } else if (HWND h = CreateWindowExW(system.ExStyle, system.Name, text.c_str(), style | system.Style, b.Left, b.Top,
                                         b.Width(), b.Height(), parent, nullptr, inst, nullptr)) {
-      SetPropW(h, kPeerProp, this);
-      if (SetWindowSubclass(h, SubclassWindowProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this))) {
+      // Our procedure goes on the system edit; the system's own one is called for the default.
+      SetWindowLongPtrW(h, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+      systemProc_ =
+          reinterpret_cast<WNDPROC>(SetWindowLongPtrW(h, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&SystemWindowProc)));
+      if (systemProc_) {
         hwnd_ = h;
         system_ = true;
       } else {
-        RemovePropW(h, kPeerProp);
         DestroyWindow(h);
       }
     }
@@ -135,12 +136,8 @@ TWin32Peer::~TWin32Peer() {
   list_.reset();
   if (!hwnd_) return;
   HWND h = hwnd_;
-  if (system_) {
-    RemoveWindowSubclass(h, SubclassWindowProc, kSubclassId);
-    RemovePropW(h, kPeerProp);
-  } else {
-    SetWindowLongPtrW(h, GWLP_USERDATA, 0);
-  }
+  if (system_) SetWindowLongPtrW(h, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(systemProc_));
+  SetWindowLongPtrW(h, GWLP_USERDATA, 0);
   hwnd_ = nullptr;
   DestroyWindow(h);
 }
@@ -165,14 +162,15 @@ LRESULT CALLBACK TWin32Peer::ClassWindowProc(HWND hwnd, UINT msg, WPARAM wp, LPA
   return Enter(*peer, msg, wp, lp);
 }
 
-LRESULT CALLBACK TWin32Peer::SubclassWindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR id,
-                                                DWORD_PTR data) {
-  auto* peer = reinterpret_cast<TWin32Peer*>(data);
+LRESULT CALLBACK TWin32Peer::SystemWindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+  auto* peer = reinterpret_cast<TWin32Peer*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+  if (!peer) return DefWindowProcW(hwnd, msg, wp, lp);
   if (msg == WM_NCDESTROY) {
-    RemoveWindowSubclass(hwnd, SubclassWindowProc, id);
-    RemovePropW(hwnd, kPeerProp);
+    WNDPROC system = peer->systemProc_;
+    SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(system));
+    SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
     peer->hwnd_ = nullptr;
-    return DefSubclassProc(hwnd, msg, wp, lp);
+    return CallWindowProcW(system, hwnd, msg, wp, lp);
   }
   return Enter(*peer, msg, wp, lp);
 }
@@ -223,11 +221,11 @@ LRESULT TWin32Peer::WindowProc(UINT msg, WPARAM wp, LPARAM lp) {
 }
 
 LRESULT TWin32Peer::CallDefault(UINT msg, WPARAM wp, LPARAM lp) {
-  return system_ ? DefSubclassProc(hwnd_, msg, wp, lp) : DefWindowProcW(hwnd_, msg, wp, lp);
+  return system_ ? CallWindowProcW(systemProc_, hwnd_, msg, wp, lp) : DefWindowProcW(hwnd_, msg, wp, lp);
 }
 
 LRESULT TWin32Peer::PassToSystemControl(UINT msg, WPARAM wp, LPARAM lp) {
-  return system_ ? DefSubclassProc(hwnd_, msg, wp, lp) : 0;
+  return system_ ? CallWindowProcW(systemProc_, hwnd_, msg, wp, lp) : 0;
 }
 
 TCursor TWin32Peer::CursorAt(int x, int y) const {
