@@ -49,6 +49,26 @@ TShiftState MouseShift(WPARAM wp) {
   return s;
 }
 
+// Whoever started the program asked for the first window to start minimized or maximized (a
+// shortcut's setting); the system's own show applies that, once.
+bool StartsMinimizedOrMaximized() {
+  static bool asked = false;
+  if (asked) return false;
+  asked = true;
+  STARTUPINFOW si{};
+  si.cb = sizeof(si);
+  GetStartupInfoW(&si);
+  if (!(si.dwFlags & STARTF_USESHOWWINDOW)) return false;
+  switch (si.wShowWindow) {
+    case SW_SHOWNORMAL:
+    case SW_SHOW:
+    case SW_SHOWDEFAULT:
+    case SW_SHOWNA:
+    case SW_SHOWNOACTIVATE: return false;
+    default: return true;
+  }
+}
+
 }  // namespace
 
 TShiftState KeyShift() {
@@ -431,7 +451,14 @@ void TWin32Peer::VisibleChanged() {
   if (!hwnd_) return;
   if (form_) {
     if (control_.Visible()) {
-      ShowWindow(hwnd_, SW_SHOWNORMAL);
+      if (form_->BorderStyle() == TFormBorderStyle::bsNone && !IsIconic(hwnd_) && !StartsMinimizedOrMaximized()) {
+        // Shown without the system's redraw, then repainted without an erase: the erase pass would
+        // visit every child window only to hear that it paints all of its pixels itself.
+        SetWindowPos(hwnd_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW | SWP_NOREDRAW);
+        RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+      } else {
+        ShowWindow(hwnd_, SW_SHOWNORMAL);
+      }
       SetForegroundWindow(hwnd_);
     } else {
       ShowWindow(hwnd_, SW_HIDE);
