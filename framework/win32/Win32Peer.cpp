@@ -91,10 +91,16 @@ void TWin32Peer::RegisterClasses() {
   wc.lpfnWndProc = ClassWindowProc;
   wc.hInstance = GetModuleHandleW(nullptr);
   wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  wc.hIcon = LoadIconW(wc.hInstance, L"MAINICON");
+  // The application window's class already holds the program's icon in both sizes; loading it again
+  // would make new copies of both.
+  HWND app = Backend().AppWindow();
+  wc.hIcon = app ? reinterpret_cast<HICON>(GetClassLongPtrW(app, GCLP_HICON)) : nullptr;
+  wc.hIconSm = app ? reinterpret_cast<HICON>(GetClassLongPtrW(app, GCLP_HICONSM)) : nullptr;
+  if (!wc.hIcon) wc.hIcon = LoadIconW(wc.hInstance, L"MAINICON");
   wc.lpszClassName = kFormClass;
   formAtom = RegisterClassExW(&wc);
   wc.hIcon = nullptr;
+  wc.hIconSm = nullptr;
   wc.lpszClassName = kControlClass;
   controlAtom = RegisterClassExW(&wc);
   wc.lpszClassName = kListClassName;
