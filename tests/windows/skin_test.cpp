@@ -391,6 +391,7 @@ TEST(SkinMessages, ListDropsAndPicksWithKeysAndPointerAsADropDownListDoes) {
     SendMessageW(popup(), WM_LBUTTONUP, 0, at);
   };
   const LPARAM outside = MAKELPARAM(-40, -40);
+  EXPECT_EQ(popup(), nullptr) << "the dropped list exists before the list first drops";
 
   struct {
     const char* name;
@@ -519,6 +520,54 @@ TEST(SkinPaint, CloseButtonLightensUnderThePointerAndDarkensWhenPressed) {
   EXPECT_GT(hot, normal);
   EXPECT_LT(pressed, normal);
   EXPECT_TRUE(s.form->Visible());
+}
+
+namespace {
+// Erase messages sent to windows of this thread, recorded by a hook.
+std::vector<std::pair<HWND, UINT>> messagesSeen;
+LRESULT CALLBACK RecordErase(int code, WPARAM wp, LPARAM lp) {
+  const auto* m = reinterpret_cast<const CWPSTRUCT*>(lp);
+  if (code == HC_ACTION && m->message == WM_ERASEBKGND) messagesSeen.push_back({m->hwnd, m->message});
+  return CallNextHookEx(nullptr, code, wp, lp);
+}
+}  // namespace
+
+// Guards against a skinned window whose show sends every child window through the system's erase
+// pass before the program gets back to its loop (each child paints all of its pixels itself, so the
+// pass only costs time), or that leaves a child unpainted.
+TEST(SkinPaint, ShowingASkinnedWindowErasesNoChildOnTheWayAndPaintsThemAll) {
+  wintest::UseWin32Backend();
+  TForm form(nullptr);
+  form.SetBounds(80, 80, 300, 200);
+  auto* frame = Add<TsuiForm>(&form, 0, 0, 300, 200);
+  auto* group = Add<TsuiGroupBox>(frame, 10, 40, 200, 100);
+  Add<TsuiRadioButton>(group, 10, 20, 150, 17)->SetCaption("Dll antiga");
+  Add<TsuiButton>(frame, 210, 160, 80, 25)->SetCaption("Fechar");
+  messagesSeen.clear();
+  HHOOK hook = SetWindowsHookExW(WH_CALLWNDPROC, RecordErase, nullptr, GetCurrentThreadId());
+  ASSERT_NE(hook, nullptr);
+  form.Show();
+  UnhookWindowsHookEx(hook);
+  HWND h = Hwnd(&form);
+  int erased = 0;
+  for (const auto& [hwnd, message] : messagesSeen) erased += hwnd != h && IsChild(h, hwnd) && message == WM_ERASEBKGND;
+  EXPECT_EQ(erased, 0) << "the show erased child windows";
+
+  // The loop then paints every child (paint messages are posted, not sent).
+  std::vector<HWND> painted;
+  DWORD end = GetTickCount() + 300;
+  MSG msg;
+  while (static_cast<LONG>(end - GetTickCount()) > 0) {
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      if (msg.message == WM_PAINT && msg.hwnd != h) painted.push_back(msg.hwnd);
+      DispatchMessageW(&msg);
+    }
+    Sleep(5);
+  }
+  std::sort(painted.begin(), painted.end());
+  painted.erase(std::unique(painted.begin(), painted.end()), painted.end());
+  EXPECT_EQ(painted.size(), 2u) << "a child window was not painted";
+  EXPECT_TRUE(IsWindowVisible(h));
 }
 
 // Guards against a bar whose done part does not follow the position (or repaints only later).
