@@ -25,7 +25,7 @@ target_link_libraries(qev_framework PUBLIC qev_jpeg)
 
 file(GLOB QEV_WIN32_SOURCES CONFIGURE_DEPENDS framework/win32/*.cpp)
 add_library(qev_win32 STATIC ${QEV_WIN32_SOURCES})
-target_link_libraries(qev_win32 PUBLIC qev_framework qev_jpeg user32 gdi32 ole32 comctl32)
+target_link_libraries(qev_win32 PUBLIC qev_framework qev_jpeg user32 gdi32 ole32)
 target_compile_definitions(qev_win32 PUBLIC UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601)
 target_compile_definitions(qev_framework PUBLIC NOMINMAX)
 

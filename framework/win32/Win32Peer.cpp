@@ -107,11 +107,60 @@ void TWin32Peer::RegisterClasses() {
   listAtom = RegisterClassExW(&wc);
 }
 
+namespace {
+
+// Subclassing through the common-controls library, loaded from the system folder when the first
+// system edit is made: the main window has none, so the start does not pay for the library.
+struct TSubclassing {
+  BOOL(WINAPI* Set)(HWND, SUBCLASSPROC, UINT_PTR, DWORD_PTR) = nullptr;
+  BOOL(WINAPI* Get)(HWND, SUBCLASSPROC, UINT_PTR, DWORD_PTR*) = nullptr;
+  BOOL(WINAPI* Remove)(HWND, SUBCLASSPROC, UINT_PTR) = nullptr;
+  LRESULT(WINAPI* Default)(HWND, UINT, WPARAM, LPARAM) = nullptr;
+  bool Loaded() const { return Set && Get && Remove && Default; }
+};
+
+// Version 5.8 of the library names the functions by ordinal only.
+template <class F>
+void Find(HMODULE library, F& function, const char* name, WORD ordinal) {
+  FARPROC p = GetProcAddress(library, name);
+  if (!p) p = GetProcAddress(library, MAKEINTRESOURCEA(ordinal));
+  function = reinterpret_cast<F>(reinterpret_cast<void*>(p));
+}
+
+bool subclassingLoaded = false;
+
+const TSubclassing& Subclassing() {
+  static const TSubclassing functions = [] {
+    subclassingLoaded = true;
+    TSubclassing s;
+    wchar_t system[MAX_PATH];
+    UINT n = GetSystemDirectoryW(system, MAX_PATH);
+    if (n == 0 || n >= MAX_PATH) return s;
+    HMODULE library = LoadLibraryW((std::wstring(system, n) + L"\\comctl32.dll").c_str());
+    if (!library) return s;
+    Find(library, s.Set, "SetWindowSubclass", 410);
+    Find(library, s.Get, "GetWindowSubclass", 411);
+    Find(library, s.Remove, "RemoveWindowSubclass", 412);
+    Find(library, s.Default, "DefSubclassProc", 413);
+    return s;
+  }();
+  return functions;
+}
+
+// Our subclass of a system window carries one id.
+constexpr UINT_PTR kSubclassId = 1;
+
+}  // namespace
+
 TWin32Peer* TWin32Peer::FromWindow(HWND hwnd) {
   if (!hwnd) return nullptr;
-  const bool ours =
-      OwnClass(hwnd) || GetWindowLongPtrW(hwnd, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(&SystemWindowProc);
-  return ours ? reinterpret_cast<TWin32Peer*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA)) : nullptr;
+  if (OwnClass(hwnd)) return reinterpret_cast<TWin32Peer*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+  // A system window is ours only if we subclassed it, which first loaded the library.
+  if (!subclassingLoaded) return nullptr;
+  const TSubclassing& s = Subclassing();
+  DWORD_PTR self = 0;
+  if (!s.Loaded() || !s.Get(hwnd, &SystemWindowProc, kSubclassId, &self)) return nullptr;
+  return reinterpret_cast<TWin32Peer*>(self);
 }
 
 TWin32Peer::TWin32Peer(TWinControl& control) : control_(control), form_(dynamic_cast<TCustomForm*>(&control)) {
@@ -142,11 +191,9 @@ TWin32Peer::TWin32Peer(TWinControl& control) : control_(control), form_(dynamic_
       if (combo && hwnd_) list_ = std::make_unique<TListWindow>(*combo, hwnd_);
     } else if (HWND h = CreateWindowExW(system.ExStyle, system.Name, text.c_str(), style | system.Style, b.Left, b.Top,
                                         b.Width(), b.Height(), parent, nullptr, inst, nullptr)) {
-      // Our procedure goes on the system edit; the system's own one is called for the default.
-      SetWindowLongPtrW(h, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-      systemProc_ =
-          reinterpret_cast<WNDPROC>(SetWindowLongPtrW(h, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&SystemWindowProc)));
-      if (systemProc_) {
+      // Our procedure goes on the system edit; the system's own one does the default.
+      const TSubclassing& s = Subclassing();
+      if (s.Loaded() && s.Set(h, &SystemWindowProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this))) {
         hwnd_ = h;
         system_ = true;
       } else {
@@ -162,8 +209,10 @@ TWin32Peer::~TWin32Peer() {
   list_.reset();
   if (!hwnd_) return;
   HWND h = hwnd_;
-  if (system_) SetWindowLongPtrW(h, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(systemProc_));
-  SetWindowLongPtrW(h, GWLP_USERDATA, 0);
+  if (system_)
+    Subclassing().Remove(h, &SystemWindowProc, kSubclassId);
+  else
+    SetWindowLongPtrW(h, GWLP_USERDATA, 0);
   hwnd_ = nullptr;
   DestroyWindow(h);
 }
@@ -188,15 +237,13 @@ LRESULT CALLBACK TWin32Peer::ClassWindowProc(HWND hwnd, UINT msg, WPARAM wp, LPA
   return Enter(*peer, msg, wp, lp);
 }
 
-LRESULT CALLBACK TWin32Peer::SystemWindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-  auto* peer = reinterpret_cast<TWin32Peer*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-  if (!peer) return DefWindowProcW(hwnd, msg, wp, lp);
+LRESULT CALLBACK TWin32Peer::SystemWindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR, DWORD_PTR self) {
+  auto* peer = reinterpret_cast<TWin32Peer*>(self);
+  const TSubclassing& s = Subclassing();
   if (msg == WM_NCDESTROY) {
-    WNDPROC system = peer->systemProc_;
-    SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(system));
-    SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
+    s.Remove(hwnd, &SystemWindowProc, kSubclassId);
     peer->hwnd_ = nullptr;
-    return CallWindowProcW(system, hwnd, msg, wp, lp);
+    return s.Default(hwnd, msg, wp, lp);
   }
   return Enter(*peer, msg, wp, lp);
 }
@@ -247,11 +294,11 @@ LRESULT TWin32Peer::WindowProc(UINT msg, WPARAM wp, LPARAM lp) {
 }
 
 LRESULT TWin32Peer::CallDefault(UINT msg, WPARAM wp, LPARAM lp) {
-  return system_ ? CallWindowProcW(systemProc_, hwnd_, msg, wp, lp) : DefWindowProcW(hwnd_, msg, wp, lp);
+  return system_ ? Subclassing().Default(hwnd_, msg, wp, lp) : DefWindowProcW(hwnd_, msg, wp, lp);
 }
 
 LRESULT TWin32Peer::PassToSystemControl(UINT msg, WPARAM wp, LPARAM lp) {
-  return system_ ? CallWindowProcW(systemProc_, hwnd_, msg, wp, lp) : 0;
+  return system_ ? Subclassing().Default(hwnd_, msg, wp, lp) : 0;
 }
 
 TCursor TWin32Peer::CursorAt(int x, int y) const {

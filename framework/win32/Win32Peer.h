@@ -1,6 +1,7 @@
 #pragma once
 
 #include <windows.h>
+#include <commctrl.h>
 
 #include <memory>
 
@@ -32,7 +33,7 @@ class TWin32Peer : public TWinPeer {
   // Where messages enter: the procedure of our own window classes, and the one put on the
   // system's edits.
   static LRESULT CALLBACK ClassWindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
-  static LRESULT CALLBACK SystemWindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+  static LRESULT CALLBACK SystemWindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR id, DWORD_PTR self);
   // Runs a message through WindowProc; an exception ends in the error box, never in the system.
   static LRESULT Enter(TWin32Peer& peer, UINT msg, WPARAM wp, LPARAM lp);
   LRESULT WindowProc(UINT msg, WPARAM wp, LPARAM lp);
@@ -70,8 +71,7 @@ class TWin32Peer : public TWinPeer {
   TCustomForm* form_ = nullptr;
   HWND hwnd_ = nullptr;
   // A system edit with our procedure put on it, rather than a window of our own class.
-  bool system_ = false;
-  WNDPROC systemProc_ = nullptr;
+  bool system_ = false;  // a system edit, subclassed
   bool syncing_ = false;
   bool tracking_ = false;
   HWND lastFocus_ = nullptr;
