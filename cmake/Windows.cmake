@@ -41,6 +41,10 @@ add_executable(qevConfigura_Topdata WIN32
   resources/pictures/pictures.rc
   resources/app.rc)
 set_source_files_properties(resources/app.rc PROPERTIES OBJECT_DEPENDS "${CMAKE_SOURCE_DIR}/resources/app.manifest")
+# The resource compiler's files are not scanned for what they embed.
+set_source_files_properties(resources/icon/icon.rc PROPERTIES OBJECT_DEPENDS "${CMAKE_SOURCE_DIR}/resources/icon/MAINICON.ico")
+set_source_files_properties(resources/pictures/pictures.rc PROPERTIES OBJECT_DEPENDS
+  "${CMAKE_SOURCE_DIR}/resources/pictures/side.jpg;${CMAKE_SOURCE_DIR}/resources/pictures/logo_qev.jpg;${CMAKE_SOURCE_DIR}/resources/pictures/logo_topdata.jpg")
 target_link_libraries(qevConfigura_Topdata PRIVATE qev_program qev_win32)
 target_link_options(qevConfigura_Topdata PRIVATE -s -Wl,--gc-sections)
 # Relocations stay, so the image can still be placed anywhere (ASLR).
