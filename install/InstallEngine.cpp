@@ -115,31 +115,40 @@ TStageResult StagePayload(os::TOsServices& os, const std::string& number, const 
     stage.Result = Failure(TFileOutcome::ResourceNotFound, "Resource " + name + " not found");
     return stage;
   }
-  try {
-    os.RemoveFile(temporary);  // a leftover of an interrupted run
-  } catch (const os::EOSError& e) {
-    // A leftover that stays would make the creation fail; say the system's reason instead.
-    stage.Result = Failure(TFileOutcome::CannotCreate, e.SystemText, &e);
-    return stage;
-  }
   std::unique_ptr<os::TFileWriter> writer;
   try {
     writer = os.CreateNewFile(temporary);
   } catch (const os::EOSError& e) {
-    stage.Result = CannotCreate(target, e);
-    return stage;
+    if (e.Code != os::kErrorFileExists) {
+      stage.Result = CannotCreate(target, e);
+      return stage;
+    }
+    // A leftover of an interrupted run of the same process id: removed, then made again.
+    try {
+      os.RemoveFile(temporary);
+    } catch (const os::EOSError& removal) {
+      stage.Result = Failure(TFileOutcome::CannotCreate, removal.SystemText, &removal);
+      return stage;
+    }
+    try {
+      writer = os.CreateNewFile(temporary);
+    } catch (const os::EOSError& again) {
+      stage.Result = CannotCreate(target, again);
+      return stage;
+    }
   }
   // Through one fixed buffer: a payload of any size costs the same memory.
-  std::vector<std::uint8_t> buffer(kCopyBuffer);
+  const std::size_t bufferSize = static_cast<std::size_t>(std::min<std::uint64_t>(payload->Size(), kCopyBuffer));
+  std::unique_ptr<std::uint8_t[]> buffer(new std::uint8_t[std::max<std::size_t>(bufferSize, 1)]);
   bool reading = true;
   try {
     for (std::uint64_t left = payload->Size(); left > 0;) {
       reading = true;
       std::size_t n =
-          payload->Read(buffer.data(), static_cast<std::size_t>(std::min<std::uint64_t>(left, kCopyBuffer)));
+          payload->Read(buffer.get(), static_cast<std::size_t>(std::min<std::uint64_t>(left, bufferSize)));
       if (n == 0) throw os::EOSError("Unexpected end of the payload", 38);
       reading = false;
-      writer->Write(buffer.data(), n);
+      writer->Write(buffer.get(), n);
       left -= n;
     }
     reading = false;
