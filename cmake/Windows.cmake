@@ -25,7 +25,7 @@ target_link_libraries(qev_framework PUBLIC qev_jpeg)
 
 file(GLOB QEV_WIN32_SOURCES CONFIGURE_DEPENDS framework/win32/*.cpp)
 add_library(qev_win32 STATIC ${QEV_WIN32_SOURCES})
-target_link_libraries(qev_win32 PUBLIC qev_framework qev_jpeg user32 gdi32 ole32 comctl32)
+target_link_libraries(qev_win32 PUBLIC qev_framework qev_jpeg user32 gdi32 ole32)
 target_compile_definitions(qev_win32 PUBLIC UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601)
 target_compile_definitions(qev_framework PUBLIC NOMINMAX)
 
@@ -60,6 +60,10 @@ set_source_files_properties("${CMAKE_BINARY_DIR}/generated/app.rc" PROPERTIES
   OBJECT_DEPENDS "${QEV_MANIFEST};${CMAKE_BINARY_DIR}/generated/build_id.h")
 target_include_directories(qevConfigura_Topdata PRIVATE "${CMAKE_BINARY_DIR}/generated")
 add_dependencies(qevConfigura_Topdata qev_build_id)
+# The resource compiler's files are not scanned for what they embed.
+set_source_files_properties(resources/icon/icon.rc PROPERTIES OBJECT_DEPENDS "${CMAKE_SOURCE_DIR}/resources/icon/MAINICON.ico")
+set_source_files_properties(resources/pictures/pictures.rc PROPERTIES OBJECT_DEPENDS
+  "${CMAKE_SOURCE_DIR}/resources/pictures/side.jpg;${CMAKE_SOURCE_DIR}/resources/pictures/logo_qev.jpg;${CMAKE_SOURCE_DIR}/resources/pictures/logo_topdata.jpg")
 target_link_libraries(qevConfigura_Topdata PRIVATE qev_program qev_win32)
 target_link_options(qevConfigura_Topdata PRIVATE -s -Wl,--gc-sections)
 # Relocations stay, so the image can still be placed anywhere (ASLR).

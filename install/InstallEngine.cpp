@@ -1,6 +1,7 @@
 #include "install/InstallEngine.h"
 
 #include <algorithm>
+#include <cctype>
 #include <memory>
 #include <vector>
 
@@ -114,31 +115,40 @@ TStageResult StagePayload(os::TOsServices& os, const std::string& number, const 
     stage.Result = Failure(TFileOutcome::ResourceNotFound, "Resource " + name + " not found");
     return stage;
   }
-  try {
-    os.RemoveFile(temporary);  // a leftover of an interrupted run
-  } catch (const os::EOSError& e) {
-    // A leftover that stays would make the creation fail; say the system's reason instead.
-    stage.Result = Failure(TFileOutcome::CannotCreate, e.SystemText, &e);
-    return stage;
-  }
   std::unique_ptr<os::TFileWriter> writer;
   try {
     writer = os.CreateNewFile(temporary);
   } catch (const os::EOSError& e) {
-    stage.Result = CannotCreate(target, e);
-    return stage;
+    if (e.Code != os::kErrorFileExists) {
+      stage.Result = CannotCreate(target, e);
+      return stage;
+    }
+    // A leftover of an interrupted run of the same process id: removed, then made again.
+    try {
+      os.RemoveFile(temporary);
+    } catch (const os::EOSError& removal) {
+      stage.Result = Failure(TFileOutcome::CannotCreate, removal.SystemText, &removal);
+      return stage;
+    }
+    try {
+      writer = os.CreateNewFile(temporary);
+    } catch (const os::EOSError& again) {
+      stage.Result = CannotCreate(target, again);
+      return stage;
+    }
   }
   // Through one fixed buffer: a payload of any size costs the same memory.
-  std::vector<std::uint8_t> buffer(kCopyBuffer);
+  const std::size_t bufferSize = static_cast<std::size_t>(std::min<std::uint64_t>(payload->Size(), kCopyBuffer));
+  std::unique_ptr<std::uint8_t[]> buffer(new std::uint8_t[std::max<std::size_t>(bufferSize, 1)]);
   bool reading = true;
   try {
     for (std::uint64_t left = payload->Size(); left > 0;) {
       reading = true;
       std::size_t n =
-          payload->Read(buffer.data(), static_cast<std::size_t>(std::min<std::uint64_t>(left, kCopyBuffer)));
+          payload->Read(buffer.get(), static_cast<std::size_t>(std::min<std::uint64_t>(left, bufferSize)));
       if (n == 0) throw os::EOSError("Unexpected end of the payload", 38);
       reading = false;
-      writer->Write(buffer.data(), n);
+      writer->Write(buffer.get(), n);
       left -= n;
     }
     reading = false;
@@ -177,6 +187,13 @@ namespace {
 // kept old file; anything else is not ours.
 bool AllDigits(const std::string& s) { return !s.empty() && s.find_first_not_of("0123456789") == std::string::npos; }
 
+// Letter case aside, as the file system compares the plan's names.
+bool SameLetters(const std::string& a, const std::string& b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
 std::string JoinHolders(const std::vector<os::TProcessInfo>& holders, const char* process) {
   std::string s;
   for (const os::TProcessInfo& p : holders) {
@@ -192,10 +209,13 @@ std::string HoldersText(const std::vector<os::TProcessInfo>& holders) { return J
 std::string HoldersLogText(const std::vector<os::TProcessInfo>& holders) { return JoinHolders(holders, "process"); }
 
 void CleanLeftovers(os::TOsServices& os, const std::string& folder, const std::vector<TPlanEntry>& plan) {
+  // One look at the folder for all the targets: each look costs a read of the whole folder.
+  const std::vector<std::string> names = os.FilesStartingWith(folder, "");
   for (const TPlanEntry& entry : plan) {
     const std::string target = TargetPath(folder, entry);
     const std::string mark = entry.FileName + ".~qev";
-    for (const std::string& name : os.FilesStartingWith(folder, mark)) {
+    for (const std::string& name : names) {
+      if (!SameLetters(name.substr(0, mark.size()), mark)) continue;
       const std::string rest = name.substr(mark.size());
       const bool temporary = AllDigits(rest);
       const bool kept = rest.size() > 3 && rest.compare(0, 3, "old") == 0 && AllDigits(rest.substr(3));

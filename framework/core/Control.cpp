@@ -113,6 +113,21 @@ void TControl::SetMouseCapture(bool v) {
   ws->SetCapture(v ? this : nullptr);
 }
 
+TWinControl* TControl::Host() const {
+  const TControl* c = this;
+  while (c && !c->HasOwnWindow()) c = c->parent_;
+  return static_cast<TWinControl*>(const_cast<TControl*>(c));
+}
+
+TPoint TControl::OriginInHost() const {
+  TPoint p{0, 0};
+  for (const TControl* c = this; c && !c->HasOwnWindow(); c = c->parent_) {
+    p.X += c->Left();
+    p.Y += c->Top();
+  }
+  return p;
+}
+
 void TControl::WMMouseMove(TShiftState shift, int x, int y) { MouseMove(shift, x, y); }
 
 void TControl::WMMouseDown(TMouseButton button, TShiftState shift, int x, int y) {
@@ -149,11 +164,23 @@ void TControl::Click() {
 
 // ---- TWinControl
 
+namespace {
+// Whether c is outer or stands inside it.
+bool Contains(const TControl* outer, const TControl* c) {
+  for (; c; c = c->Parent())
+    if (c == outer) return true;
+  return false;
+}
+}  // namespace
+
 TWinControl::TWinControl(TComponent* owner) : TControl(owner) {}
 
 TWinControl::~TWinControl() {
   // Owned components go first, while this object is still whole.
   DestroyComponents();
+  // The host may be tracking the pointer over something inside this control.
+  if (TWinControl* host = Parent() ? Parent()->Host() : nullptr; host && Contains(this, host->hover_))
+    host->hover_ = nullptr;
   for (TControl* c : controls_)
     if (auto* w = dynamic_cast<TWinControl*>(c)) w->DestroyHandle();
   peer_.reset();
@@ -175,27 +202,65 @@ void TWinControl::InsertControl(TControl* c) {
 }
 
 void TWinControl::RemoveControl(TControl* c) {
-  if (hover_ == c) hover_ = nullptr;
+  if (TWinControl* host = Host(); host && Contains(c, host->hover_)) host->hover_ = nullptr;
   controls_.erase(std::remove(controls_.begin(), controls_.end(), c), controls_.end());
   tabList_.erase(std::remove(tabList_.begin(), tabList_.end(), c), tabList_.end());
+}
+
+template <class F>
+void TWinControl::EachHostedPeer(F f) {
+  for (TControl* c : controls_) {
+    auto* w = dynamic_cast<TWinControl*>(c);
+    if (!w) continue;
+    if (w->HasOwnWindow()) {
+      if (w->peer_) f(*w->peer_);
+    } else {
+      w->EachHostedPeer(f);
+    }
+  }
 }
 
 void TWinControl::SetBounds(int left, int top, int width, int height) {
   TRect old = BoundsRect();
   TControl::SetBounds(left, top, width, height);
-  if (peer_ && !(old == BoundsRect())) peer_->BoundsChanged();
+  if (old == BoundsRect()) return;
+  if (peer_) peer_->BoundsChanged();
+  // What this windowless container holds moves with it.
+  if (!HasOwnWindow() && (old.Left != Left() || old.Top != Top()))
+    EachHostedPeer([](TWinPeer& p) { p.BoundsChanged(); });
 }
 
 void TWinControl::SetVisible(bool v) {
   if (v == Visible()) return;
   TControl::SetVisible(v);
   if (peer_) peer_->VisibleChanged();
+  if (!HasOwnWindow()) EachHostedPeer([](TWinPeer& p) { p.VisibleChanged(); });
 }
 
 void TWinControl::SetEnabled(bool v) {
   if (v == Enabled()) return;
   TControl::SetEnabled(v);
   if (peer_) peer_->EnabledChanged();
+  if (!HasOwnWindow()) EachHostedPeer([](TWinPeer& p) { p.EnabledChanged(); });
+}
+
+TRect TWinControl::BoundsInHost() const {
+  TPoint o = Parent() ? Parent()->OriginInHost() : TPoint{0, 0};
+  return BoundsRect().Offset(o.X, o.Y);
+}
+
+bool TWinControl::VisibleInHost() const {
+  if (!Visible()) return false;
+  for (const TControl* c = Parent(); c && !c->HasOwnWindow(); c = c->Parent())
+    if (!c->Visible()) return false;
+  return true;
+}
+
+bool TWinControl::EnabledInHost() const {
+  if (!Enabled()) return false;
+  for (const TControl* c = Parent(); c && !c->HasOwnWindow(); c = c->Parent())
+    if (!c->Enabled()) return false;
+  return true;
 }
 
 void TWinControl::TextChanged() {
@@ -226,10 +291,11 @@ bool TWinControl::Focused() const {
 }
 
 void TWinControl::HandleNeeded() {
-  if (!peer_) {
+  if (!realised_) {
     TWidgetSet* ws = WidgetSet();
     if (!ws) return;
-    peer_ = ws->CreatePeer(*this);
+    if (HasOwnWindow()) peer_ = ws->CreatePeer(*this);
+    realised_ = true;
     HandleCreated();
   }
   RealiseChildren();
@@ -244,19 +310,50 @@ void TWinControl::DestroyHandle() {
   for (TControl* c : controls_)
     if (auto* w = dynamic_cast<TWinControl*>(c)) w->DestroyHandle();
   peer_.reset();
+  realised_ = false;
 }
 
 void TWinControl::PaintWindow(TCanvas& canvas) {
   Paint(canvas);
+  PaintHosted(canvas);
+}
+
+void TWinControl::PaintHosted(TCanvas& canvas) {
+  // Windowless children first; the containers after them, as they stood above them in windows of
+  // their own.
   for (TControl* c : controls_) {
     if (dynamic_cast<TWinControl*>(c) || !c->Visible()) continue;
     canvas.PushClip(c->BoundsRect());
     c->Paint(canvas);
     canvas.PopClip();
   }
+  for (TControl* c : controls_) {
+    auto* w = dynamic_cast<TWinControl*>(c);
+    if (!w || w->HasOwnWindow() || !w->Visible()) continue;
+    // A fresh canvas state, as a window of its own would start with.
+    TBrush brush = canvas.Brush;
+    TPen pen = canvas.Pen;
+    TFont font;
+    font.Assign(canvas.Font);
+    canvas.Brush = TBrush{};
+    canvas.Pen = TPen{};
+    canvas.Font.Assign(w->Font());
+    canvas.PushClip(w->BoundsRect());
+    w->PaintWindow(canvas);
+    canvas.PopClip();
+    canvas.Brush = brush;
+    canvas.Pen = pen;
+    canvas.Font.Assign(font);
+  }
 }
 
-TControl* TWinControl::GraphicChildAt(int x, int y) const {
+TControl* TWinControl::HostedControlAt(int x, int y) const {
+  for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
+    auto* w = dynamic_cast<TWinControl*>(*it);
+    if (!w || w->HasOwnWindow() || !w->Visible() || !w->BoundsRect().Contains(x, y)) continue;
+    TControl* inner = w->HostedControlAt(x - w->Left(), y - w->Top());
+    return inner ? inner : w;
+  }
   for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
     TControl* c = *it;
     if (dynamic_cast<TWinControl*>(c) || !c->Visible()) continue;
@@ -266,46 +363,55 @@ TControl* TWinControl::GraphicChildAt(int x, int y) const {
 }
 
 namespace {
-TControl* CapturedChild(const TWinControl* self) {
+// The hosted control holding the pointer capture through this window.
+TControl* CapturedHosted(const TWinControl* self) {
   TWidgetSet* ws = WidgetSet();
   TControl* cap = ws ? ws->GetCapture() : nullptr;
-  return cap && cap != self && cap->Parent() == self ? cap : nullptr;
+  return cap && cap != self && cap->Host() == self ? cap : nullptr;
 }
+
 }  // namespace
 
 void TWinControl::DispatchMouseMove(TShiftState shift, int x, int y) {
-  if (TControl* cap = CapturedChild(this)) {
-    cap->WMMouseMove(shift, x - cap->Left(), y - cap->Top());
+  if (TControl* cap = CapturedHosted(this)) {
+    TPoint o = cap->OriginInHost();
+    cap->WMMouseMove(shift, x - o.X, y - o.Y);
     return;
   }
-  TControl* target = GraphicChildAt(x, y);
+  TControl* target = HostedControlAt(x, y);
   if (target != hover_) {
     if (hover_) hover_->MouseLeave();
     hover_ = target;
     if (target) target->MouseEnter();
   }
-  if (target)
-    target->WMMouseMove(shift, x - target->Left(), y - target->Top());
-  else
+  if (target) {
+    TPoint o = target->OriginInHost();
+    target->WMMouseMove(shift, x - o.X, y - o.Y);
+  } else {
     WMMouseMove(shift, x, y);
+  }
 }
 
 void TWinControl::DispatchMouseDown(TMouseButton b, TShiftState shift, int x, int y) {
-  TControl* target = CapturedChild(this);
-  if (!target) target = GraphicChildAt(x, y);
-  if (target && target->Enabled())
-    target->WMMouseDown(b, shift, x - target->Left(), y - target->Top());
-  else if (!target)
+  TControl* target = CapturedHosted(this);
+  if (!target) target = HostedControlAt(x, y);
+  if (target && target->Enabled()) {
+    TPoint o = target->OriginInHost();
+    target->WMMouseDown(b, shift, x - o.X, y - o.Y);
+  } else if (!target) {
     WMMouseDown(b, shift, x, y);
+  }
 }
 
 void TWinControl::DispatchMouseUp(TMouseButton b, TShiftState shift, int x, int y) {
-  TControl* target = CapturedChild(this);
-  if (!target) target = GraphicChildAt(x, y);
-  if (target)
-    target->WMMouseUp(b, shift, x - target->Left(), y - target->Top());
-  else
+  TControl* target = CapturedHosted(this);
+  if (!target) target = HostedControlAt(x, y);
+  if (target) {
+    TPoint o = target->OriginInHost();
+    target->WMMouseUp(b, shift, x - o.X, y - o.Y);
+  } else {
     WMMouseUp(b, shift, x, y);
+  }
 }
 
 void TWinControl::DispatchMouseLeave() {

@@ -84,6 +84,13 @@ class TControl : public TComponent {
   bool MouseCapture() const;
   void SetMouseCapture(bool v);
 
+  // Whether the control has a native window of its own. Windowless ones are painted by, and get
+  // their pointer input through, their host: the nearest windowed control above them.
+  virtual bool HasOwnWindow() const { return false; }
+  TWinControl* Host() const;
+  // Where the control's top-left corner stands in its host's coordinates.
+  TPoint OriginInHost() const;
+
  protected:
   virtual void TextChanged();
   virtual void FontChanged();
@@ -123,7 +130,7 @@ enum class TNativeKind {
   PushButton,
   CheckBox,
   RadioButton,
-  ComboBox,  // a system drop-down list, its items and frame drawn by the control
+  ComboBox,  // a drop-down list, its items and frame drawn by the control
   ProgressBar,
   GroupBox,
   StaticText,
@@ -176,26 +183,41 @@ class TWinControl : public TControl {
   void SetFocus();
   bool Focused() const;
 
+  bool HasOwnWindow() const override { return true; }
   TWinPeer* Peer() const { return peer_.get(); }
-  bool HandleAllocated() const { return peer_ != nullptr; }
-  // Creates the native peer of this control and of its windowed children.
+  // The control stands in the native world: its peer exists, or, windowless, its host's does.
+  bool HandleAllocated() const { return realised_; }
+  // Creates the native peer of this control (if it has a window) and of its windowed descendants.
   void HandleNeeded();
   void DestroyHandle();
+  // Bounds, visibility and enabled state as the native window shows them: in the host's
+  // coordinates, hidden or disabled with any windowless container between.
+  TRect BoundsInHost() const;
+  bool VisibleInHost() const;
+  bool EnabledInHost() const;
 
-  // Backend entry for painting: the control, then its windowless children.
+  // Backend entry for painting: the control, then what it hosts (windowless children and
+  // containers, with their own windowless children).
   void PaintWindow(TCanvas& canvas);
-  // Backend entry for pointer input on this native window; routes to windowless children.
+  // Backend entry for pointer input on this native window; routes to hosted windowless controls.
   void DispatchMouseMove(TShiftState shift, int x, int y);
   void DispatchMouseDown(TMouseButton button, TShiftState shift, int x, int y);
   void DispatchMouseUp(TMouseButton button, TShiftState shift, int x, int y);
   void DispatchMouseLeave();
-  TControl* GraphicChildAt(int x, int y) const;
+  // The innermost hosted windowless control at a point of this control, or null for the control
+  // itself; windowed descendants are not looked at (the point would be in their window).
+  TControl* HostedControlAt(int x, int y) const;
 
   TKeyEvent OnKeyDown;
   TNotifyEvent OnEnter;
   TNotifyEvent OnExit;
   // Backend entry: a key reached this control.
   virtual void KeyDown(std::uint16_t& key, TShiftState shift);
+  // A key the control acts on before the form previews it or moves the focus with it.
+  virtual bool WantsKeyFirst(std::uint16_t key) const {
+    (void)key;
+    return false;
+  }
   virtual void DoEnter();
   virtual void DoExit();
 
@@ -211,9 +233,14 @@ class TWinControl : public TControl {
 
  private:
   void RealiseChildren();
+  // Runs f on the peer of every windowed control hosted through this windowless one.
+  template <class F>
+  void EachHostedPeer(F f);
+  void PaintHosted(TCanvas& canvas);
   std::vector<TControl*> controls_;
   std::vector<TWinControl*> tabList_;
   std::unique_ptr<TWinPeer> peer_;
+  bool realised_ = false;
   bool tabStop_ = false;
   TControl* hover_ = nullptr;
 };

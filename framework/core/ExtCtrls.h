@@ -14,10 +14,12 @@ enum class TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
 
 enum class TBevelCut { bvNone, bvLowered, bvRaised };
 
-// A plain windowed container: its colour, an optional 1-pixel bevel and a centred caption.
+// A plain container: its colour, an optional 1-pixel bevel and a centred caption. It needs no
+// window of its own: the window it stands in paints it.
 class TPanel : public TWinControl {
  public:
   explicit TPanel(TComponent* owner);
+  bool HasOwnWindow() const override { return false; }
 
   TBevelCut BevelOuter() const { return bevelOuter_; }
   void SetBevelOuter(TBevelCut v);

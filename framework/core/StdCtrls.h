@@ -28,7 +28,7 @@ class TCustomEdit : public TWinControl {
   bool readOnly_ = false;
 };
 
-// What the system asks of one item of a list whose items the control draws.
+// How one item of a list is to be drawn: the list leaves its items to the control.
 struct TItemDrawState {
   bool Selected = false;
   bool Disabled = false;
@@ -36,12 +36,27 @@ struct TItemDrawState {
   bool InField = false;  // the closed list's field, not a line of the dropped list
 };
 
-// A drop-down list to choose one of its items from. The backend shows a system list and leaves
-// the drawing of its items, and of anything over its frame, to the control.
+// A drop-down list to choose one of its items from. The backend shows the closed list and, while
+// it is dropped, the list of items; it leaves the drawing of the items, and of the frame, to the
+// control.
 class TCustomComboBox : public TWinControl {
  public:
   explicit TCustomComboBox(TComponent* owner);
   TNativeKind NativeKind() const override { return TNativeKind::ComboBox; }
+  // Return and Escape belong to a dropped list (they pick or close), not to the form.
+  bool WantsKeyFirst(std::uint16_t key) const override { return droppedDown_ && (key == vkReturn || key == vkEscape); }
+
+  bool DroppedDown() const { return droppedDown_; }
+  // Opening marks the selected item in the dropped list.
+  void SetDroppedDown(bool v);
+  // The item the dropped list marks (under the pointer, or moved to with the keys); -1 for none.
+  int HotIndex() const { return hotIndex_; }
+  void SetHotIndex(int i);
+  // Where a navigation key moves from item `from` (Up, Down, Left, Right, Home, End, Page Up,
+  // Page Down; a page is `page` items), or -2 when the key does not move.
+  int IndexAfterKey(int from, std::uint16_t key, int page) const;
+  // The next item after `from` whose text starts with the letter, round the end; -1 for none.
+  int IndexOfLetter(int from, wchar_t letter) const;
 
   const std::vector<std::string>& Items() const { return items_; }
   void SetItems(const std::vector<std::string>& items);
@@ -57,7 +72,8 @@ class TCustomComboBox : public TWinControl {
 
   // Draws one item, or the empty field when index is not an item's.
   virtual void DrawItem(TCanvas& canvas, int index, const TRect& rect, TItemDrawState state) = 0;
-  // Draws over the frame the system painted; `button` is where the system put its drop-down button.
+  // Draws the closed list's border and drop-down button over its field; `button` is where the button
+  // stands.
   virtual void PaintFrame(TCanvas& canvas, const TRect& client, const TRect& button) {
     (void)canvas, (void)client, (void)button;
   }
@@ -66,6 +82,8 @@ class TCustomComboBox : public TWinControl {
   std::vector<std::string> items_;
   int itemIndex_ = -1;
   int itemHeight_ = 16;
+  int hotIndex_ = -1;
+  bool droppedDown_ = false;
 };
 
 }  // namespace qev

@@ -81,7 +81,16 @@ constexpr std::uint16_t vkTab = 9;
 constexpr std::uint16_t vkReturn = 13;
 constexpr std::uint16_t vkEscape = 27;
 constexpr std::uint16_t vkSpace = 32;
+constexpr std::uint16_t vkPrior = 33;
+constexpr std::uint16_t vkNext = 34;
+constexpr std::uint16_t vkEnd = 35;
+constexpr std::uint16_t vkHome = 36;
+constexpr std::uint16_t vkLeft = 37;
+constexpr std::uint16_t vkUp = 38;
+constexpr std::uint16_t vkRight = 39;
+constexpr std::uint16_t vkDown = 40;
 constexpr std::uint16_t vkC = 'C';
+constexpr std::uint16_t vkF4 = 115;
 
 class TObject {
  public:

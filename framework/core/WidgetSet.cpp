@@ -12,11 +12,11 @@ TWidgetSet* WidgetSet() { return current; }
 void SetWidgetSet(TWidgetSet* ws) { current = ws; }
 
 void TWidgetSet::Invalidate(TControl& control, const TRect& r) {
-  if (auto* w = dynamic_cast<TWinControl*>(&control)) {
-    if (w->Peer()) w->Peer()->Invalidate(r);
-    return;
-  }
-  if (TWinControl* p = control.Parent(); p && p->Peer()) p->Peer()->Invalidate(r.Offset(control.Left(), control.Top()));
+  // A windowless control is repainted by the window it is hosted in.
+  TWinControl* host = control.Host();
+  if (!host || !host->Peer()) return;
+  TPoint o = control.OriginInHost();
+  host->Peer()->Invalidate(r.Offset(o.X, o.Y));
 }
 
 }  // namespace qev

@@ -1,4 +1,5 @@
-// The gradient panel: a windowed container whose background runs from one colour to another.
+// The gradient panel: a container whose background runs from one colour to another, painted by the
+// window it stands in.
 #pragma once
 
 #include "framework/core/Control.h"
@@ -20,6 +21,7 @@ class TGradPan : public TWinControl {
   TGradDirection Direction() const { return direction_; }
   void SetDirection(TGradDirection d);
 
+  bool HasOwnWindow() const override { return false; }
   // Draws the gradient only: the panel shows no caption.
   void Paint(TCanvas& canvas) override;
 

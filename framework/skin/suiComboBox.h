@@ -1,5 +1,4 @@
-// The skinned drop-down list: a system list wearing a flat border, a flat button and the skin's
-// item colours.
+// The skinned drop-down list: a flat border, a flat button and the skin's item colours.
 #pragma once
 
 #include "framework/core/StdCtrls.h"

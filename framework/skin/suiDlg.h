@@ -20,9 +20,11 @@ class TsuiMessageText : public TWinControl {
   void Paint(TCanvas& canvas) override;
 };
 
+// A picture only, painted by the dialog's window.
 class TsuiDialogIcon : public TWinControl {
  public:
   TsuiDialogIcon(TComponent* owner, TsuiIconType type);
+  bool HasOwnWindow() const override { return false; }
   TsuiIconType Type() const { return type_; }
   void Paint(TCanvas& canvas) override;
 

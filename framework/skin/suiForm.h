@@ -42,6 +42,8 @@ class TsuiForm : public TWinControl {
   // Puts the frame's look on the form: no system border, rounded corners.
   void ApplyToForm();
 
+  // Painted by the form's window, which also brings it the pointer for its title bar.
+  bool HasOwnWindow() const override { return false; }
   void Paint(TCanvas& canvas) override;
   void HandleCreated() override { ApplyToForm(); }
   void SetParent(TWinControl* parent) override;

@@ -3,7 +3,6 @@
 #include <commctrl.h>
 
 #include <map>
-#include <optional>
 
 #include "framework/core/StdCtrls.h"
 #include "framework/win32/GdiCanvas.h"
@@ -13,9 +12,6 @@
 namespace qev::win32 {
 
 namespace {
-
-// Room below a drop-down list's field for its dropped list; the system shrinks it to the items.
-constexpr int kDroppedListHeight = 200;
 
 std::wstring WindowText(HWND h) {
   int n = GetWindowTextLengthW(h);
@@ -105,36 +101,6 @@ void SyncEdit(TCustomEdit& edit, HWND hwnd) {
   if (readOnly != edit.ReadOnly()) SendMessageW(hwnd, EM_SETREADONLY, edit.ReadOnly() ? TRUE : FALSE, 0);
 }
 
-bool SameItems(const TCustomComboBox& combo, HWND hwnd) {
-  const auto& items = combo.Items();
-  if (SendMessageW(hwnd, CB_GETCOUNT, 0, 0) != static_cast<LRESULT>(items.size())) return false;
-  for (size_t i = 0; i < items.size(); ++i) {
-    LRESULT n = SendMessageW(hwnd, CB_GETLBTEXTLEN, i, 0);
-    if (n < 0) return false;
-    std::wstring s(static_cast<size_t>(n) + 1, L'\0');
-    SendMessageW(hwnd, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(s.data()));
-    s.resize(static_cast<size_t>(n));
-    if (s != Widen(items[i])) return false;
-  }
-  return true;
-}
-
-void SyncCombo(TCustomComboBox& combo, HWND hwnd) {
-  if (!SameItems(combo, hwnd)) {
-    SendMessageW(hwnd, CB_RESETCONTENT, 0, 0);
-    for (const std::string& item : combo.Items()) {
-      std::wstring w = Widen(item);
-      SendMessageW(hwnd, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(w.c_str()));
-    }
-  }
-  // The field's height sets the closed list's height; the items keep the same.
-  for (WPARAM part : {static_cast<WPARAM>(-1), static_cast<WPARAM>(0)})
-    if (SendMessageW(hwnd, CB_GETITEMHEIGHT, part, 0) != combo.ItemHeight())
-      SendMessageW(hwnd, CB_SETITEMHEIGHT, part, combo.ItemHeight());
-  if (SendMessageW(hwnd, CB_GETCURSEL, 0, 0) != combo.ItemIndex())
-    SendMessageW(hwnd, CB_SETCURSEL, static_cast<WPARAM>(combo.ItemIndex()), 0);
-}
-
 }  // namespace
 
 TSystemClass SystemClassOf(TNativeKind kind) {
@@ -142,8 +108,6 @@ TSystemClass SystemClassOf(TNativeKind kind) {
     case TNativeKind::Edit: return {L"EDIT", ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
     case TNativeKind::Memo:
       return {L"EDIT", ES_MULTILINE | ES_AUTOVSCROLL | WS_VSCROLL | ES_WANTRETURN, WS_EX_CLIENTEDGE};
-    case TNativeKind::ComboBox:
-      return {L"COMBOBOX", CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS | WS_VSCROLL, 0};
     default: return {};
   }
 }
@@ -159,36 +123,15 @@ void SyncToNative(TWinControl& control, HWND hwnd) {
   if (!SystemClassOf(control.NativeKind()).Name) return;
   SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle(control.Font())), FALSE);
   if (auto* edit = dynamic_cast<TCustomEdit*>(&control)) SyncEdit(*edit, hwnd);
-  if (auto* combo = dynamic_cast<TCustomComboBox*>(&control)) SyncCombo(*combo, hwnd);
 }
 
 void NativeNotification(TWinControl& control, HWND hwnd, UINT code) {
   if (auto* edit = dynamic_cast<TCustomEdit*>(&control)) {
     if (code == EN_CHANGE) edit->NativeTextChanged(Narrow(WindowText(hwnd)));
   } else if (auto* combo = dynamic_cast<TCustomComboBox*>(&control)) {
+    // The list's own selection, as a tool or the operator left it, reaches the program's handler.
     if (code == CBN_SELCHANGE) combo->UserSelect(static_cast<int>(SendMessageW(hwnd, CB_GETCURSEL, 0, 0)));
   }
-}
-
-bool DrawNativeItem(TWinControl& control, const DRAWITEMSTRUCT& dis) {
-  auto* combo = dynamic_cast<TCustomComboBox*>(&control);
-  if (!combo || dis.CtlType != ODT_COMBOBOX) return false;
-  TItemDrawState state;
-  state.Selected = (dis.itemState & ODS_SELECTED) != 0;
-  state.Disabled = (dis.itemState & ODS_DISABLED) != 0;
-  state.Focused = (dis.itemState & ODS_FOCUS) != 0;
-  state.InField = (dis.itemState & ODS_COMBOBOXEDIT) != 0;
-  TGdiCanvas c(dis.hDC);
-  combo->DrawItem(c, static_cast<int>(dis.itemID),
-                  {dis.rcItem.left, dis.rcItem.top, dis.rcItem.right, dis.rcItem.bottom}, state);
-  return true;
-}
-
-bool MeasureNativeItem(TWinControl& control, MEASUREITEMSTRUCT& mis) {
-  auto* combo = dynamic_cast<TCustomComboBox*>(&control);
-  if (!combo || mis.CtlType != ODT_COMBOBOX) return false;
-  mis.itemHeight = static_cast<UINT>(combo->ItemHeight());
-  return true;
 }
 
 bool ControlColor(TWinControl& child, HDC dc, LRESULT& brush) {
@@ -199,25 +142,6 @@ bool ControlColor(TWinControl& child, HDC dc, LRESULT& brush) {
   SetTextColor(dc, ToColorRef(child.Enabled() ? child.Font().Color() : clGrayText));
   brush = reinterpret_cast<LRESULT>(SolidBrush(back));
   return true;
-}
-
-int NativeHeight(const TWinControl& control) {
-  return control.NativeKind() == TNativeKind::ComboBox ? control.Height() + kDroppedListHeight : control.Height();
-}
-
-void PaintNativeOverlay(TWinControl& control, HWND hwnd, HDC dc) {
-  auto* combo = dynamic_cast<TCustomComboBox*>(&control);
-  if (!combo) return;
-  RECT client;
-  GetClientRect(hwnd, &client);
-  COMBOBOXINFO info{};
-  info.cbSize = sizeof(info);
-  if (!GetComboBoxInfo(hwnd, &info)) return;
-  std::optional<TWindowDC> own;
-  if (!dc) dc = own.emplace(hwnd).dc();
-  TGdiCanvas c(dc);
-  combo->PaintFrame(c, {0, 0, client.right, client.bottom},
-                    {info.rcButton.left, info.rcButton.top, info.rcButton.right, info.rcButton.bottom});
 }
 
 }  // namespace qev::win32

@@ -160,15 +160,19 @@ std::uint64_t FileOffsetOf(const std::uint8_t* image, std::uintptr_t rva) {
   return 0;
 }
 
-// A piece of the program's own file.
+// A piece of the program's own file, read at its offsets through a handle that the process opens
+// once and shares between pieces.
 class TSliceReader : public os::TFileReader {
  public:
-  TSliceReader(HANDLE file, std::uint64_t size) : file_(file), size_(size) {}
+  TSliceReader(HANDLE file, std::uint64_t offset, std::uint64_t size) : file_(file), offset_(offset), size_(size) {}
   std::size_t Read(void* data, std::size_t size) override {
     DWORD chunk = static_cast<DWORD>(std::min<std::uint64_t>({size, size_ - at_, 1u << 30}));
     if (chunk == 0) return 0;
+    OVERLAPPED where{};
+    where.Offset = static_cast<DWORD>(offset_ + at_);
+    where.OffsetHigh = static_cast<DWORD>((offset_ + at_) >> 32);
     DWORD read = 0;
-    if (!ReadFile(file_.get(), data, chunk, &read, nullptr)) ThrowLastError();
+    if (!ReadFile(file_, data, chunk, &read, &where)) ThrowLastError();
     if (read == 0) throw os::EOSError(SysErrorMessage(ERROR_HANDLE_EOF), ERROR_HANDLE_EOF);
     at_ += read;
     return read;
@@ -176,7 +180,8 @@ class TSliceReader : public os::TFileReader {
   std::uint64_t Size() override { return size_; }
 
  private:
-  TFileHandle file_;
+  HANDLE file_;
+  std::uint64_t offset_;
   std::uint64_t size_;
   std::uint64_t at_ = 0;
 };
@@ -188,15 +193,13 @@ std::unique_ptr<os::TFileReader> TWin32Os::OpenRawResource(const std::string& na
   if (!mapped) return nullptr;
   const auto* image = reinterpret_cast<const std::uint8_t*>(GetModuleHandleW(nullptr));
   std::uint64_t offset = FileOffsetOf(image, static_cast<std::uintptr_t>(mapped->Data - image));
-  HANDLE file = CreateFileW(Widen(ProgramPath()).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
-                            OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
-  if (file == INVALID_HANDLE_VALUE) ThrowLastError();
-  auto reader = std::make_unique<TSliceReader>(file, mapped->Size);
-  LARGE_INTEGER at;
-  at.QuadPart = static_cast<LONGLONG>(offset);
   if (offset == 0) throw os::EOSError(SysErrorMessage(ERROR_RESOURCE_DATA_NOT_FOUND), ERROR_RESOURCE_DATA_NOT_FOUND);
-  if (!SetFilePointerEx(file, at, nullptr, FILE_BEGIN)) ThrowLastError();
-  return reader;
+  if (!programFile_) {
+    programFile_.reset(CreateFileW(Widen(ProgramPath()).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE,
+                                   nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+    if (!programFile_) ThrowLastError();
+  }
+  return std::make_unique<TSliceReader>(programFile_.get(), offset, mapped->Size);
 }
 
 os::TWindowHandle TWin32Os::FindTopLevelWindow(const std::string& className, const std::string& title) {

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "framework/os/OsServices.h"
+#include "framework/win32/Handles.h"
 
 namespace qev::win32 {
 
@@ -38,6 +39,9 @@ class TWin32Os : public os::TOsServices {
   std::string WindowsVersion() override;
   std::string UserName() override;
   std::string ProgramVersion() override;
+
+ private:
+  TFileHandle programFile_;  // the program's own file, opened at the first payload read
 };
 
 }  // namespace qev::win32

@@ -15,10 +15,18 @@ namespace qev::win32 {
 
 namespace {
 
-constexpr wchar_t kPeerProp[] = L"QEV.Peer";
+// Every window of ours, of our own classes or a system edit with our procedure put on it, keeps its
+// peer in its user data: read without a request to the server, unlike a property.
 constexpr wchar_t kFormClass[] = L"QEVForm";
 constexpr wchar_t kControlClass[] = L"QEVControl";
-constexpr UINT_PTR kSubclassId = 1;
+ATOM formAtom = 0;
+ATOM controlAtom = 0;
+ATOM listAtom = 0;
+
+bool OwnClass(HWND hwnd) {
+  auto atom = static_cast<ATOM>(GetClassLongPtrW(hwnd, GCW_ATOM));
+  return atom && (atom == formAtom || atom == controlAtom || atom == listAtom);
+}
 
 DWORD FormStyle(TFormBorderStyle b) {
   switch (b) {
@@ -39,6 +47,26 @@ TShiftState MouseShift(WPARAM wp) {
   if (wp & MK_MBUTTON) s |= ssMiddle;
   if (GetKeyState(VK_MENU) < 0) s |= ssAlt;
   return s;
+}
+
+// Whoever started the program asked for the first window to start minimized or maximized (a
+// shortcut's setting); the system's own show applies that, once.
+bool StartsMinimizedOrMaximized() {
+  static bool asked = false;
+  if (asked) return false;
+  asked = true;
+  STARTUPINFOW si{};
+  si.cb = sizeof(si);
+  GetStartupInfoW(&si);
+  if (!(si.dwFlags & STARTF_USESHOWWINDOW)) return false;
+  switch (si.wShowWindow) {
+    case SW_SHOWNORMAL:
+    case SW_SHOW:
+    case SW_SHOWDEFAULT:
+    case SW_SHOWNA:
+    case SW_SHOWNOACTIVATE: return false;
+    default: return true;
+  }
 }
 
 }  // namespace
@@ -63,23 +91,83 @@ void TWin32Peer::RegisterClasses() {
   wc.lpfnWndProc = ClassWindowProc;
   wc.hInstance = GetModuleHandleW(nullptr);
   wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  wc.hIcon = LoadIconW(wc.hInstance, L"MAINICON");
+  // The application window's class already holds the program's icon in both sizes; loading it again
+  // would make new copies of both.
+  HWND app = Backend().AppWindow();
+  wc.hIcon = app ? reinterpret_cast<HICON>(GetClassLongPtrW(app, GCLP_HICON)) : nullptr;
+  wc.hIconSm = app ? reinterpret_cast<HICON>(GetClassLongPtrW(app, GCLP_HICONSM)) : nullptr;
+  if (!wc.hIcon) wc.hIcon = LoadIconW(wc.hInstance, L"MAINICON");
   wc.lpszClassName = kFormClass;
-  RegisterClassExW(&wc);
+  formAtom = RegisterClassExW(&wc);
   wc.hIcon = nullptr;
+  wc.hIconSm = nullptr;
   wc.lpszClassName = kControlClass;
-  RegisterClassExW(&wc);
+  controlAtom = RegisterClassExW(&wc);
+  wc.lpszClassName = kListClassName;
+  listAtom = RegisterClassExW(&wc);
 }
 
+namespace {
+
+// Subclassing through the common-controls library, loaded from the system folder when the first
+// system edit is made: the main window has none, so the start does not pay for the library.
+struct TSubclassing {
+  BOOL(WINAPI* Set)(HWND, SUBCLASSPROC, UINT_PTR, DWORD_PTR) = nullptr;
+  BOOL(WINAPI* Get)(HWND, SUBCLASSPROC, UINT_PTR, DWORD_PTR*) = nullptr;
+  BOOL(WINAPI* Remove)(HWND, SUBCLASSPROC, UINT_PTR) = nullptr;
+  LRESULT(WINAPI* Default)(HWND, UINT, WPARAM, LPARAM) = nullptr;
+  bool Loaded() const { return Set && Get && Remove && Default; }
+};
+
+// Version 5.8 of the library names the functions by ordinal only.
+template <class F>
+void Find(HMODULE library, F& function, const char* name, WORD ordinal) {
+  FARPROC p = GetProcAddress(library, name);
+  if (!p) p = GetProcAddress(library, MAKEINTRESOURCEA(ordinal));
+  function = reinterpret_cast<F>(reinterpret_cast<void*>(p));
+}
+
+bool subclassingLoaded = false;
+
+const TSubclassing& Subclassing() {
+  static const TSubclassing functions = [] {
+    subclassingLoaded = true;
+    TSubclassing s;
+    wchar_t system[MAX_PATH];
+    UINT n = GetSystemDirectoryW(system, MAX_PATH);
+    if (n == 0 || n >= MAX_PATH) return s;
+    HMODULE library = LoadLibraryW((std::wstring(system, n) + L"\\comctl32.dll").c_str());
+    if (!library) return s;
+    Find(library, s.Set, "SetWindowSubclass", 410);
+    Find(library, s.Get, "GetWindowSubclass", 411);
+    Find(library, s.Remove, "RemoveWindowSubclass", 412);
+    Find(library, s.Default, "DefSubclassProc", 413);
+    return s;
+  }();
+  return functions;
+}
+
+// Our subclass of a system window carries one id.
+constexpr UINT_PTR kSubclassId = 1;
+
+}  // namespace
+
 TWin32Peer* TWin32Peer::FromWindow(HWND hwnd) {
-  return hwnd ? static_cast<TWin32Peer*>(GetPropW(hwnd, kPeerProp)) : nullptr;
+  if (!hwnd) return nullptr;
+  if (OwnClass(hwnd)) return reinterpret_cast<TWin32Peer*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+  // A system window is ours only if we subclassed it, which first loaded the library.
+  if (!subclassingLoaded) return nullptr;
+  const TSubclassing& s = Subclassing();
+  DWORD_PTR self = 0;
+  if (!s.Loaded() || !s.Get(hwnd, &SystemWindowProc, kSubclassId, &self)) return nullptr;
+  return reinterpret_cast<TWin32Peer*>(self);
 }
 
 TWin32Peer::TWin32Peer(TWinControl& control) : control_(control), form_(dynamic_cast<TCustomForm*>(&control)) {
   RegisterClasses();
   HINSTANCE inst = GetModuleHandleW(nullptr);
   std::wstring text = Widen(control.Caption());
-  TRect b = control.BoundsRect();
+  TRect b = form_ ? control.BoundsRect() : control.BoundsInHost();
   if (form_) {
     TCreateParams params;
     form_->CreateParams(params);
@@ -88,23 +176,27 @@ TWin32Peer::TWin32Peer(TWinControl& control) : control_(control), form_(dynamic_
     CreateWindowExW(0, kFormClass, text.c_str(), FormStyle(form_->BorderStyle()) | WS_CLIPCHILDREN, b.Left, b.Top,
                     b.Width(), b.Height(), owner, nullptr, inst, this);
   } else {
-    HWND parent = WindowOf(control.Parent());
+    // A child window of the window that hosts the control's parent: windowless containers between
+    // add their offsets, their visibility and their enabled state.
+    HWND parent = WindowOf(control.Parent() ? control.Parent()->Host() : nullptr);
     DWORD style = WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
-    if (control.Visible()) style |= WS_VISIBLE;
-    if (!control.Enabled()) style |= WS_DISABLED;
+    if (control.VisibleInHost()) style |= WS_VISIBLE;
+    if (!control.EnabledInHost()) style |= WS_DISABLED;
     if (control.TabStop()) style |= WS_TABSTOP;
     TSystemClass system = SystemClassOf(control.NativeKind());
+    auto* combo = dynamic_cast<TCustomComboBox*>(&control);
     if (!system.Name) {
-      CreateWindowExW(0, kControlClass, text.c_str(), style, b.Left, b.Top, b.Width(), b.Height(), parent, nullptr,
-                      inst, this);
+      CreateWindowExW(0, combo ? kListClassName : kControlClass, text.c_str(), style, b.Left, b.Top, b.Width(),
+                      b.Height(), parent, nullptr, inst, this);
+      if (combo && hwnd_) list_ = std::make_unique<TListWindow>(*combo, hwnd_);
     } else if (HWND h = CreateWindowExW(system.ExStyle, system.Name, text.c_str(), style | system.Style, b.Left, b.Top,
-                                        b.Width(), NativeHeight(control), parent, nullptr, inst, nullptr)) {
-      SetPropW(h, kPeerProp, this);
-      if (SetWindowSubclass(h, SubclassWindowProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this))) {
+                                        b.Width(), b.Height(), parent, nullptr, inst, nullptr)) {
+      // Our procedure goes on the system edit; the system's own one does the default.
+      const TSubclassing& s = Subclassing();
+      if (s.Loaded() && s.Set(h, &SystemWindowProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this))) {
         hwnd_ = h;
         system_ = true;
       } else {
-        RemovePropW(h, kPeerProp);
         DestroyWindow(h);
       }
     }
@@ -114,10 +206,13 @@ TWin32Peer::TWin32Peer(TWinControl& control) : control_(control), form_(dynamic_
 }
 
 TWin32Peer::~TWin32Peer() {
+  list_.reset();
   if (!hwnd_) return;
   HWND h = hwnd_;
-  if (system_) RemoveWindowSubclass(h, SubclassWindowProc, kSubclassId);
-  RemovePropW(h, kPeerProp);
+  if (system_)
+    Subclassing().Remove(h, &SystemWindowProc, kSubclassId);
+  else
+    SetWindowLongPtrW(h, GWLP_USERDATA, 0);
   hwnd_ = nullptr;
   DestroyWindow(h);
 }
@@ -128,28 +223,27 @@ LRESULT CALLBACK TWin32Peer::ClassWindowProc(HWND hwnd, UINT msg, WPARAM wp, LPA
     peer = static_cast<TWin32Peer*>(reinterpret_cast<CREATESTRUCTW*>(lp)->lpCreateParams);
     if (peer) {
       peer->hwnd_ = hwnd;
-      SetPropW(hwnd, kPeerProp, peer);
+      SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(peer));
     }
   } else {
-    peer = FromWindow(hwnd);
+    peer = reinterpret_cast<TWin32Peer*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
   }
   if (!peer) return DefWindowProcW(hwnd, msg, wp, lp);
   if (msg == WM_NCDESTROY) {
-    RemovePropW(hwnd, kPeerProp);
+    SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
     peer->hwnd_ = nullptr;
     return DefWindowProcW(hwnd, msg, wp, lp);
   }
   return Enter(*peer, msg, wp, lp);
 }
 
-LRESULT CALLBACK TWin32Peer::SubclassWindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR id,
-                                                DWORD_PTR data) {
-  auto* peer = reinterpret_cast<TWin32Peer*>(data);
+LRESULT CALLBACK TWin32Peer::SystemWindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR, DWORD_PTR self) {
+  auto* peer = reinterpret_cast<TWin32Peer*>(self);
+  const TSubclassing& s = Subclassing();
   if (msg == WM_NCDESTROY) {
-    RemoveWindowSubclass(hwnd, SubclassWindowProc, id);
-    RemovePropW(hwnd, kPeerProp);
+    s.Remove(hwnd, &SystemWindowProc, kSubclassId);
     peer->hwnd_ = nullptr;
-    return DefSubclassProc(hwnd, msg, wp, lp);
+    return s.Default(hwnd, msg, wp, lp);
   }
   return Enter(*peer, msg, wp, lp);
 }
@@ -164,6 +258,7 @@ LRESULT TWin32Peer::Enter(TWin32Peer& peer, UINT msg, WPARAM wp, LPARAM lp) {
 }
 
 LRESULT TWin32Peer::WindowProc(UINT msg, WPARAM wp, LPARAM lp) {
+  if (LRESULT result = 0; list_ && list_->Handle(msg, wp, lp, result)) return result;
   switch (msg) {
     case WM_PAINT: return OnPaint(msg, wp, lp);
     case WM_PRINTCLIENT: return OnPrintClient(msg, wp, lp);
@@ -182,8 +277,6 @@ LRESULT TWin32Peer::WindowProc(UINT msg, WPARAM wp, LPARAM lp) {
     case WM_COMMAND: return OnCommand(msg, wp, lp);
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORSTATIC: return OnControlColor(msg, wp, lp);
-    case WM_DRAWITEM: return OnDrawItem(msg, wp, lp);
-    case WM_MEASUREITEM: return OnMeasureItem(msg, wp, lp);
     case WM_GETDLGCODE:
     case BM_CLICK:
     case BM_GETCHECK:
@@ -201,24 +294,20 @@ LRESULT TWin32Peer::WindowProc(UINT msg, WPARAM wp, LPARAM lp) {
 }
 
 LRESULT TWin32Peer::CallDefault(UINT msg, WPARAM wp, LPARAM lp) {
-  return system_ ? DefSubclassProc(hwnd_, msg, wp, lp) : DefWindowProcW(hwnd_, msg, wp, lp);
+  return system_ ? Subclassing().Default(hwnd_, msg, wp, lp) : DefWindowProcW(hwnd_, msg, wp, lp);
 }
 
 LRESULT TWin32Peer::PassToSystemControl(UINT msg, WPARAM wp, LPARAM lp) {
-  return system_ ? DefSubclassProc(hwnd_, msg, wp, lp) : 0;
+  return system_ ? Subclassing().Default(hwnd_, msg, wp, lp) : 0;
 }
 
 TCursor TWin32Peer::CursorAt(int x, int y) const {
-  if (TControl* g = control_.GraphicChildAt(x, y); g && g->Cursor() != TCursor::crDefault) return g->Cursor();
+  if (TControl* g = control_.HostedControlAt(x, y); g && g->Cursor() != TCursor::crDefault) return g->Cursor();
   return control_.Cursor();
 }
 
 LRESULT TWin32Peer::OnPaint(UINT msg, WPARAM wp, LPARAM lp) {
-  if (system_) {
-    LRESULT result = CallDefault(msg, wp, lp);
-    PaintNativeOverlay(control_, hwnd_, nullptr);
-    return result;
-  }
+  if (system_) return CallDefault(msg, wp, lp);
   TPaintGuard pg(hwnd_);
   PaintContent(pg.dc());
   return 0;
@@ -226,11 +315,7 @@ LRESULT TWin32Peer::OnPaint(UINT msg, WPARAM wp, LPARAM lp) {
 
 LRESULT TWin32Peer::OnPrintClient(UINT msg, WPARAM wp, LPARAM lp) {
   HDC dc = reinterpret_cast<HDC>(wp);
-  if (system_) {
-    LRESULT result = CallDefault(msg, wp, lp);
-    PaintNativeOverlay(control_, hwnd_, dc);
-    return result;
-  }
+  if (system_) return CallDefault(msg, wp, lp);
   PaintContent(dc);
   return 0;
 }
@@ -243,9 +328,13 @@ void TWin32Peer::PaintContent(HDC dc) {
   TMemDC mem(CreateCompatibleDC(dc));
   TGdiObject bmp(CreateCompatibleBitmap(dc, w, h));
   TSelectGuard sel(mem.get(), bmp.get());
-  TGdiCanvas canvas(mem.get());
-  canvas.Font.Assign(control_.Font());
-  control_.PaintWindow(canvas);
+  if (list_) {
+    list_->PaintField(mem.get(), w, h);
+  } else {
+    TGdiCanvas canvas(mem.get());
+    canvas.Font.Assign(control_.Font());
+    control_.PaintWindow(canvas);
+  }
   BitBlt(dc, 0, 0, w, h, mem.get(), 0, 0, SRCCOPY);
 }
 
@@ -284,7 +373,7 @@ LRESULT TWin32Peer::OnButtonUp(TMouseButton button, UINT msg, WPARAM wp, LPARAM 
 LRESULT TWin32Peer::OnCaptureChanged(UINT msg, WPARAM wp, LPARAM lp) {
   if (reinterpret_cast<HWND>(lp) != hwnd_) {
     TControl* cap = Backend().GetCapture();
-    if (cap && (cap == &control_ || cap->Parent() == &control_)) Backend().CaptureLost();
+    if (cap && cap->Host() == &control_) Backend().CaptureLost();
   }
   return CallDefault(msg, wp, lp);
 }
@@ -328,22 +417,6 @@ LRESULT TWin32Peer::OnControlColor(UINT msg, WPARAM wp, LPARAM lp) {
   if (TWin32Peer* child = FromWindow(reinterpret_cast<HWND>(lp));
       child && ControlColor(child->control_, reinterpret_cast<HDC>(wp), brush))
     return brush;
-  return CallDefault(msg, wp, lp);
-}
-
-LRESULT TWin32Peer::OnDrawItem(UINT msg, WPARAM wp, LPARAM lp) {
-  const auto* dis = reinterpret_cast<const DRAWITEMSTRUCT*>(lp);
-  if (TWin32Peer* child = FromWindow(dis->hwndItem); child && DrawNativeItem(child->control_, *dis)) return TRUE;
-  return CallDefault(msg, wp, lp);
-}
-
-LRESULT TWin32Peer::OnMeasureItem(UINT msg, WPARAM wp, LPARAM lp) {
-  // A list asks while it is being created, before its window is known as ours.
-  auto* mis = reinterpret_cast<MEASUREITEMSTRUCT*>(lp);
-  for (int i = 0; i < control_.ControlCount(); ++i) {
-    auto* w = dynamic_cast<TWinControl*>(control_.Controls(i));
-    if (w && w->NativeKind() == TNativeKind::ComboBox && MeasureNativeItem(*w, *mis)) return TRUE;
-  }
   return CallDefault(msg, wp, lp);
 }
 
@@ -414,8 +487,8 @@ void TWin32Peer::SyncBoundsFromWindow() {
 
 void TWin32Peer::BoundsChanged() {
   if (syncing_ || !hwnd_) return;
-  TRect b = control_.BoundsRect();
-  SetWindowPos(hwnd_, nullptr, b.Left, b.Top, b.Width(), NativeHeight(control_), SWP_NOZORDER | SWP_NOACTIVATE);
+  TRect b = form_ ? control_.BoundsRect() : control_.BoundsInHost();
+  SetWindowPos(hwnd_, nullptr, b.Left, b.Top, b.Width(), b.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void TWin32Peer::TextChanged() {
@@ -431,22 +504,31 @@ void TWin32Peer::VisibleChanged() {
   if (!hwnd_) return;
   if (form_) {
     if (control_.Visible()) {
-      ShowWindow(hwnd_, SW_SHOWNORMAL);
+      if (form_->BorderStyle() == TFormBorderStyle::bsNone && !IsIconic(hwnd_) && !StartsMinimizedOrMaximized()) {
+        // Shown without the system's redraw, then repainted without an erase: the erase pass would
+        // visit every child window only to hear that it paints all of its pixels itself.
+        SetWindowPos(hwnd_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW | SWP_NOREDRAW);
+        RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+      } else {
+        ShowWindow(hwnd_, SW_SHOWNORMAL);
+      }
       SetForegroundWindow(hwnd_);
     } else {
       ShowWindow(hwnd_, SW_HIDE);
     }
     return;
   }
-  ShowWindow(hwnd_, control_.Visible() ? SW_SHOWNA : SW_HIDE);
+  ShowWindow(hwnd_, control_.VisibleInHost() ? SW_SHOWNA : SW_HIDE);
 }
 
 void TWin32Peer::EnabledChanged() {
-  if (hwnd_) EnableWindow(hwnd_, control_.Enabled());
+  if (hwnd_) EnableWindow(hwnd_, form_ ? control_.Enabled() : control_.EnabledInHost());
 }
 
 void TWin32Peer::StateChanged() {
-  if (hwnd_) SyncToNative(control_, hwnd_);
+  if (!hwnd_) return;
+  SyncToNative(control_, hwnd_);
+  if (list_) list_->Sync();
 }
 
 void TWin32Peer::Invalidate(const TRect& r) {

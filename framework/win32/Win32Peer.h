@@ -1,8 +1,12 @@
 #pragma once
 
 #include <windows.h>
+#include <commctrl.h>
+
+#include <memory>
 
 #include "framework/core/Form.h"
+#include "framework/win32/ListWindow.h"
 
 namespace qev::win32 {
 
@@ -27,9 +31,9 @@ class TWin32Peer : public TWinPeer {
 
  private:
   // Where messages enter: the procedure of our own window classes, and the one put on the
-  // system's edits and lists.
+  // system's edits.
   static LRESULT CALLBACK ClassWindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
-  static LRESULT CALLBACK SubclassWindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR id, DWORD_PTR data);
+  static LRESULT CALLBACK SystemWindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR id, DWORD_PTR self);
   // Runs a message through WindowProc; an exception ends in the error box, never in the system.
   static LRESULT Enter(TWin32Peer& peer, UINT msg, WPARAM wp, LPARAM lp);
   LRESULT WindowProc(UINT msg, WPARAM wp, LPARAM lp);
@@ -50,8 +54,6 @@ class TWin32Peer : public TWinPeer {
   LRESULT OnKillFocus(UINT msg, WPARAM wp, LPARAM lp);
   LRESULT OnCommand(UINT msg, WPARAM wp, LPARAM lp);
   LRESULT OnControlColor(UINT msg, WPARAM wp, LPARAM lp);
-  LRESULT OnDrawItem(UINT msg, WPARAM wp, LPARAM lp);
-  LRESULT OnMeasureItem(UINT msg, WPARAM wp, LPARAM lp);
   LRESULT OnStandardMessage(UINT msg, WPARAM wp, LPARAM lp);
   // Messages of top-level forms; other windows leave them to the default.
   LRESULT OnClose(UINT msg, WPARAM wp, LPARAM lp);
@@ -68,11 +70,13 @@ class TWin32Peer : public TWinPeer {
   TWinControl& control_;
   TCustomForm* form_ = nullptr;
   HWND hwnd_ = nullptr;
-  // A system edit or list with our procedure put on it, rather than a window of our own class.
-  bool system_ = false;
+  // A system edit with our procedure put on it, rather than a window of our own class.
+  bool system_ = false;  // a system edit, subclassed
   bool syncing_ = false;
   bool tracking_ = false;
   HWND lastFocus_ = nullptr;
+  // A drop-down list's own behaviour, for the window of our list class.
+  std::unique_ptr<TListWindow> list_;
 };
 
 TShiftState KeyShift();

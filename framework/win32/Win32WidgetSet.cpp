@@ -106,6 +106,11 @@ void TWin32WidgetSet::ProcessMessage(MSG& msg) {
     if (TWinControl* ctl = ControlFromWindowOrAncestor(msg.hwnd)) {
       auto key = static_cast<std::uint16_t>(msg.wParam);
       TShiftState shift = KeyShift();
+      if (ctl->WantsKeyFirst(key)) {
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+        return;
+      }
       try {
         TCustomForm* form = ctl->ParentForm();
         if (form) form->PreviewKeyDown(key, shift);
@@ -229,8 +234,8 @@ void TWin32WidgetSet::SetCapture(TControl* c) {
     ReleaseCapture();
     return;
   }
-  auto* w = dynamic_cast<TWinControl*>(c);
-  HWND h = w ? WindowOf(w) : WindowOf(c->Parent());
+  // A windowless control takes the pointer through the window it is hosted in.
+  HWND h = WindowOf(c->Host());
   if (!h) return;
   capture_ = nullptr;  // a capture change message for the old holder comes first
   ::SetCapture(h);

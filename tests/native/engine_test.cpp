@@ -46,8 +46,8 @@ TEST(InstallEngine, WritesThePayloadBesideTheTargetThenPutsItInPlace) {
   EXPECT_EQ(r.ErrorText, "");
   EXPECT_FALSE(r.SystemCode.has_value());
   EXPECT_EQ(os.FileBytes(kTarget), Payload());
-  EXPECT_EQ(os.writeLog, (std::vector<std::string>{"delete " + kTemporary, "create " + kTemporary,
-                                                   "replace " + kTemporary + " -> " + kTarget}));
+  EXPECT_EQ(os.writeLog,
+            (std::vector<std::string>{"create " + kTemporary, "replace " + kTemporary + " -> " + kTarget}));
   EXPECT_FALSE(TemporaryLeft(os));
 }
 

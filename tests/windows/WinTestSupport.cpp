@@ -1,6 +1,7 @@
 #include "tests/windows/WinTestSupport.h"
 
 #include "framework/win32/Backend.h"
+#include "framework/win32/Win32WidgetSet.h"
 
 namespace wintest {
 
@@ -204,18 +205,23 @@ TRgb FromPixel(std::uint32_t v) {
   return {static_cast<int>((v >> 16) & 0xFF), static_cast<int>((v >> 8) & 0xFF), static_cast<int>(v & 0xFF)};
 }
 
-TPixels::TPixels(HWND hwnd) {
-  RECT rc;
-  GetClientRect(hwnd, &rc);
-  width_ = rc.right;
-  height_ = rc.bottom;
+TPixels::TPixels(HWND hwnd)
+    : TPixels(hwnd, [&] {
+        RECT rc;
+        GetClientRect(hwnd, &rc);
+        return qev::TRect{0, 0, rc.right, rc.bottom};
+      }()) {}
+
+TPixels::TPixels(HWND hwnd, const qev::TRect& area) {
+  width_ = area.Width();
+  height_ = area.Height();
   BITMAPINFO bi = TopDownBitmap(width_, height_);
   HDC dc = GetDC(hwnd);
   HDC mem = CreateCompatibleDC(dc);
   void* bits = nullptr;
   HBITMAP bmp = CreateDIBSection(dc, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
   HGDIOBJ old = SelectObject(mem, bmp);
-  BitBlt(mem, 0, 0, width_, height_, dc, 0, 0, SRCCOPY);
+  BitBlt(mem, 0, 0, width_, height_, dc, area.Left, area.Top, SRCCOPY);
   GdiFlush();
   const auto* p = static_cast<const std::uint32_t*>(bits);
   pixels_.assign(p, p + static_cast<size_t>(width_) * static_cast<size_t>(height_));
@@ -223,6 +229,11 @@ TPixels::TPixels(HWND hwnd) {
   DeleteObject(bmp);
   DeleteDC(mem);
   ReleaseDC(hwnd, dc);
+}
+
+TPixels PixelsOf(const qev::TControl& control) {
+  qev::TPoint o = control.OriginInHost();
+  return TPixels(qev::win32::WindowOf(control.Host()), qev::Bounds(o.X, o.Y, control.Width(), control.Height()));
 }
 
 void TPixels::SaveBmp(const std::wstring& path) const {

@@ -100,7 +100,7 @@ BITMAPINFO TopDownBitmap(int width, int height);
 #include <cstdint>
 #include <ostream>
 
-#include "framework/core/Types.h"
+#include "framework/core/Control.h"
 
 namespace wintest {
 
@@ -116,6 +116,8 @@ TRgb FromPixel(std::uint32_t v);
 class TPixels {
  public:
   explicit TPixels(HWND hwnd);
+  // One area of a window's client.
+  TPixels(HWND hwnd, const qev::TRect& area);
   int Width() const { return width_; }
   int Height() const { return height_; }
   TRgb At(int x, int y) const {
@@ -135,5 +137,9 @@ class TPixels {
   int width_ = 0, height_ = 0;
   std::vector<std::uint32_t> pixels_;
 };
+
+// A control's own area as the window that hosts it shows it (its own window, or for a windowless
+// control the part of its host's window where it stands).
+TPixels PixelsOf(const qev::TControl& control);
 
 }  // namespace wintest

@@ -40,7 +40,8 @@ TEST_F(RealBase, ShownWindowHasRoundedCornersAndPlacedTitleButtons) {
   EXPECT_TRUE(PtInRegion(rgn, 6, 200));
   DeleteObject(rgn);
 
-  HWND frame = win32::WindowOf(form->suiForm1);
+  // The frame is painted by the form's window; the title-bar buttons are children of that window.
+  EXPECT_EQ(win32::WindowOf(form->suiForm1), nullptr);
   struct {
     TsuiImageButton* button;
     int left;
@@ -50,9 +51,10 @@ TEST_F(RealBase, ShownWindowHasRoundedCornersAndPlacedTitleButtons) {
     ASSERT_NE(b, nullptr);
     RECT r;
     GetWindowRect(b, &r);
-    MapWindowPoints(nullptr, frame, reinterpret_cast<POINT*>(&r), 2);
-    EXPECT_EQ(r.left, c.left);
-    EXPECT_EQ(r.top, 5);
+    EXPECT_EQ(GetParent(b), hwnd);
+    MapWindowPoints(nullptr, hwnd, reinterpret_cast<POINT*>(&r), 2);
+    EXPECT_EQ(r.left - form->suiForm1->Left(), c.left);
+    EXPECT_EQ(r.top - form->suiForm1->Top(), 5);
     EXPECT_EQ(r.right - r.left, 21);
   }
   EXPECT_FALSE(IsWindowVisible(win32::WindowOf(form->btZCatracaZ)));

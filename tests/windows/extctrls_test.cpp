@@ -133,7 +133,9 @@ TEST_F(ExtCtrlsWindow, InstallationPicturesSitAtNaturalSizeOnThePlainWhitePanel)
   std::vector<TImage*> images;
   for (const auto& c : cases) images.push_back(AddImage(c.resource, c.bounds));
   ShowAndPaint();
-  TPixels px(win32::WindowOf(pan_));
+  // The panel is painted by the form's window: it has none of its own.
+  EXPECT_EQ(win32::WindowOf(pan_), nullptr);
+  TPixels px = wintest::PixelsOf(*pan_);
   ASSERT_EQ(px.Width(), 500);
   ASSERT_EQ(px.Height(), 362);
 
@@ -158,7 +160,7 @@ TEST_F(ExtCtrlsWindow, PictureIsCutToASmallerControlAndLeavesTheRestOfALargerOne
   TImage* small = AddImage("SIDE_JPG", Bounds(20, 20, 100, 150));
   TImage* large = AddImage("SIDE_JPG", Bounds(200, 10, 250, 340));
   ShowAndPaint();
-  TPixels px(win32::WindowOf(pan_));
+  TPixels px = wintest::PixelsOf(*pan_);
 
   EXPECT_EQ(PictureMismatches(px, *small), 0);
   EXPECT_EQ(PictureMismatches(px, *large), 0);
@@ -185,7 +187,7 @@ TEST_F(ExtCtrlsWindow, BottomStripHasItsColourUnderALoweredLineCutToTheStrip) {
   bevel->SetStyle(TBevelStyle::bsLowered);
   ShowAndPaint();
 
-  TPixels px(win32::WindowOf(strip));
+  TPixels px = wintest::PixelsOf(*strip);
   ASSERT_EQ(px.Width(), 498);
   ASSERT_EQ(px.Height(), 49);
   struct {
@@ -198,7 +200,7 @@ TEST_F(ExtCtrlsWindow, BottomStripHasItsColourUnderALoweredLineCutToTheStrip) {
     EXPECT_EQ(wrong, 0) << "row " << row.y << " should be " << Show(row.color) << ", e.g. x=0 is "
                         << Show(px.At(0, row.y));
   }
-  TPixels outer(win32::WindowOf(pan_));
+  TPixels outer = wintest::PixelsOf(*pan_);
   EXPECT_EQ(NonWhite(outer, {499, 312, 500, 362}), 0) << "the line reaches past the strip";
 }
 
@@ -219,7 +221,7 @@ TEST_F(ExtCtrlsWindow, GradPanRunsFromStartToEndColourInItsDirection) {
     SCOPED_TRACE(c.direction == TGradDirection::gdVertical ? "vertical" : "horizontal");
     pan_->SetDirection(c.direction);
     ShowAndPaint();
-    TPixels px(win32::WindowOf(pan_));
+    TPixels px = wintest::PixelsOf(*pan_);
     EXPECT_EQ(px.At(c.start.x, c.start.y), (TRgb{255, 0, 0})) << Show(px.At(c.start.x, c.start.y));
     EXPECT_EQ(px.At(c.end.x, c.end.y), (TRgb{0, 0, 255})) << Show(px.At(c.end.x, c.end.y));
     TRgb mid = px.At(c.middle.x, c.middle.y);

@@ -76,3 +76,39 @@ TEST_F(ExecutableResources, IconGroupHasSevenImagesInPortuguese) {
   std::vector<std::pair<int, int>> expected = {{48, 8}, {32, 8}, {16, 8}, {48, 32}, {32, 32}, {24, 32}, {16, 32}};
   EXPECT_EQ(sizes, expected);
 }
+
+// Guards against an icon image the system cannot read (the 32-bit ones are stored as PNG): each
+// size loads as an icon of that size and draws the turnstile's square with see-through corners.
+TEST_F(ExecutableResources, EveryIconSizeLoadsAndDrawsWithTransparentCorners) {
+  for (int size : {48, 32, 24, 16}) {
+    SCOPED_TRACE(size);
+    HICON icon = static_cast<HICON>(LoadImageW(module_, L"MAINICON", IMAGE_ICON, size, size, 0));
+    ASSERT_NE(icon, nullptr) << "the image does not load";
+    ICONINFO info{};
+    ASSERT_TRUE(GetIconInfo(icon, &info));
+    BITMAP bm{};
+    GetObjectW(info.hbmColor ? info.hbmColor : info.hbmMask, sizeof(bm), &bm);
+    EXPECT_EQ(bm.bmWidth, size);
+    if (info.hbmColor) DeleteObject(info.hbmColor);
+    if (info.hbmMask) DeleteObject(info.hbmMask);
+
+    BITMAPINFO bi = wintest::TopDownBitmap(size, size);
+    void* bits = nullptr;
+    HDC dc = CreateCompatibleDC(nullptr);
+    HBITMAP target = CreateDIBSection(dc, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ old = SelectObject(dc, target);
+    RECT all{0, 0, size, size};
+    FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    DrawIconEx(dc, 0, 0, icon, size, size, 0, nullptr, DI_NORMAL);
+    GdiFlush();
+    const auto* px = static_cast<const std::uint32_t*>(bits);
+    EXPECT_EQ(px[0] & 0xFFFFFF, 0xFFFFFFu) << "the corner is not see-through";
+    const std::uint32_t middle = px[(size / 2) * size + size / 2] & 0xFFFFFF;
+    const std::uint32_t edge = px[(size / 2) * size + size / 8] & 0xFFFFFF;
+    EXPECT_TRUE(middle != 0xFFFFFFu || edge != 0xFFFFFFu) << "nothing drawn";
+    SelectObject(dc, old);
+    DeleteObject(target);
+    DeleteDC(dc);
+    DestroyIcon(icon);
+  }
+}

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -77,8 +78,9 @@ std::vector<std::uint32_t> PrintedClient(HWND h, int width, int height) {
 
 // A control's own area, cut from the picture of its form.
 TRgb PixelIn(const TPixels& px, const TWinControl& c, int x, int y) {
-  POINT pt{x, y};
-  MapWindowPoints(Hwnd(&c), Hwnd(c.ParentForm()), &pt, 1);
+  TPoint o = c.OriginInHost();
+  POINT pt{x + o.X, y + o.Y};
+  MapWindowPoints(Hwnd(c.Host()), Hwnd(c.ParentForm()), &pt, 1);
   return px.At(pt.x, pt.y);
 }
 
@@ -357,6 +359,92 @@ TEST(SkinMessages, ComboBoxKeepsTheNativeListAndReportsTheOperatorsChoice) {
   SendMessageW(h, CB_SHOWDROPDOWN, FALSE, 0);
 }
 
+// Guards against a list that the operator cannot open, move in, pick from or leave as a drop-down
+// list lets them: each way of picking raises OnChange once, each way of leaving raises none, and
+// Escape closes the dropped list without reaching the form's key preview.
+TEST(SkinMessages, ListDropsAndPicksWithKeysAndPointerAsADropDownListDoes) {
+  TShowcase s;
+  HWND h = Hwnd(s.combo);
+  int changes = 0, previewedEscapes = 0;
+  s.combo->OnChange = [&](TObject*) { ++changes; };
+  s.form->SetKeyPreview(true);
+  s.form->OnKeyDown = [&](TObject*, std::uint16_t& key, TShiftState) { previewedEscapes += key == vkEscape; };
+  auto popup = [&] {
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof(info);
+    return GetComboBoxInfo(h, &info) ? info.hwndList : nullptr;
+  };
+  auto dropped = [&] {
+    HWND list = popup();
+    return SendMessageW(h, CB_GETDROPPEDSTATE, 0, 0) == TRUE && list && IsWindowVisible(list);
+  };
+  // Keys go through the program's own message handling, as the message loop hands them on.
+  auto key = [&](UINT msg, WPARAM vk) {
+    MSG m{h, msg, vk, msg == WM_SYSKEYDOWN ? LPARAM(1) << 29 : 0, 0, {}};
+    win32::Backend().ProcessMessage(m);
+  };
+  // The pointer on the dropped list at the middle of an item, or at a point outside it.
+  auto itemPoint = [&](int item) { return MAKELPARAM(20, item * s.combo->ItemHeight() + 8); };
+  auto clickList = [&](LPARAM at) {
+    SendMessageW(popup(), WM_MOUSEMOVE, 0, at);
+    SendMessageW(popup(), WM_LBUTTONDOWN, MK_LBUTTON, at);
+    SendMessageW(popup(), WM_LBUTTONUP, 0, at);
+  };
+  const LPARAM outside = MAKELPARAM(-40, -40);
+  EXPECT_EQ(popup(), nullptr) << "the dropped list exists before the list first drops";
+
+  struct {
+    const char* name;
+    std::function<void()> act;
+    int index;    // afterwards
+    int changes;  // raised by the act
+  } const cases[] = {
+      {"F4, Down, Return", [&] { key(WM_KEYDOWN, VK_F4), key(WM_KEYDOWN, VK_DOWN), key(WM_KEYDOWN, VK_RETURN); }, 1, 1},
+      {"Alt+Down, Down, Escape",
+       [&] { key(WM_SYSKEYDOWN, VK_DOWN), key(WM_KEYDOWN, VK_DOWN), key(WM_KEYDOWN, VK_ESCAPE); }, 1, 0},
+      {"Alt+Down, End, Alt+Up",
+       [&] { key(WM_SYSKEYDOWN, VK_DOWN), key(WM_KEYDOWN, VK_END), key(WM_SYSKEYDOWN, VK_UP); }, 2, 1},
+      {"closed: Home", [&] { key(WM_KEYDOWN, VK_HOME); }, 0, 1},
+      {"closed: Down twice", [&] { key(WM_KEYDOWN, VK_DOWN), key(WM_KEYDOWN, VK_DOWN); }, 2, 2},
+      {"press on the field, click an item",
+       [&] {
+         SendMessageW(h, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
+         SendMessageW(popup(), WM_LBUTTONUP, 0, MAKELPARAM(10, -10));  // the press's own release
+         clickList(itemPoint(1));
+       },
+       1, 1},
+      {"press on the field, click the same item",
+       [&] { SendMessageW(h, WM_LBUTTONDOWN, MK_LBUTTON, 0), clickList(itemPoint(1)); }, 1, 0},
+      {"F4, click outside", [&] { key(WM_KEYDOWN, VK_F4), clickList(outside); }, 1, 0},
+      {"F4, focus elsewhere", [&] { key(WM_KEYDOWN, VK_F4), SetFocus(Hwnd(s.button)); }, 1, 0},
+  };
+  for (const auto& tc : cases) {
+    SCOPED_TRACE(tc.name);
+    SetFocus(h);
+    changes = 0;
+    tc.act();
+    EXPECT_FALSE(dropped()) << "the list stayed open";
+    EXPECT_EQ(s.combo->ItemIndex(), tc.index);
+    EXPECT_EQ(SendMessageW(h, CB_GETCURSEL, 0, 0), tc.index);
+    EXPECT_EQ(changes, tc.changes);
+  }
+  EXPECT_EQ(previewedEscapes, 0) << "Escape on the dropped list reached the form";
+
+  // Open, the list shows every item and marks the one the keys moved to.
+  SetFocus(h);
+  key(WM_KEYDOWN, VK_F4);
+  ASSERT_TRUE(dropped());
+  EXPECT_EQ(s.combo->HotIndex(), 1);
+  key(WM_KEYDOWN, VK_UP);
+  EXPECT_EQ(s.combo->HotIndex(), 0);
+  EXPECT_EQ(s.combo->ItemIndex(), 1) << "moving in the dropped list changed the selection before a pick";
+  RECT list;
+  GetClientRect(popup(), &list);
+  EXPECT_EQ(list.bottom, 3 * s.combo->ItemHeight());
+  key(WM_KEYDOWN, VK_ESCAPE);
+  EXPECT_FALSE(dropped());
+}
+
 // Guards against an edit that loses what is typed (its caret sent back on each change) or whose
 // text and read-only state never reach the native window.
 TEST(SkinMessages, EditTakesTypedTextInOrderAndShowsTheControlsText) {
@@ -416,8 +504,9 @@ TEST(SkinPaint, FrameDrawsBorderBodyTitleBarCaptionAndCloseButton) {
 // Guards against a close button that does not show where the pointer is or that it is pressed.
 TEST(SkinPaint, CloseButtonLightensUnderThePointerAndDarkensWhenPressed) {
   TShowcase s;
-  HWND frame = Hwnd(s.frame);
-  TRect close = s.frame->Close.Bounds;
+  // The frame has no window: the form's window brings it the pointer.
+  HWND frame = Hwnd(s.frame->Host());
+  TRect close = s.frame->Close.Bounds.Offset(s.frame->Left(), s.frame->Top());
   const int x = close.Left + 4, y = close.Top + 14;
   LPARAM at = MAKELPARAM(close.Left + 10, close.Top + 10);
   int normal = Brightness(TPixels(Hwnd(s.form)).At(x, y));
@@ -431,6 +520,54 @@ TEST(SkinPaint, CloseButtonLightensUnderThePointerAndDarkensWhenPressed) {
   EXPECT_GT(hot, normal);
   EXPECT_LT(pressed, normal);
   EXPECT_TRUE(s.form->Visible());
+}
+
+namespace {
+// Erase messages sent to windows of this thread, recorded by a hook.
+std::vector<std::pair<HWND, UINT>> messagesSeen;
+LRESULT CALLBACK RecordErase(int code, WPARAM wp, LPARAM lp) {
+  const auto* m = reinterpret_cast<const CWPSTRUCT*>(lp);
+  if (code == HC_ACTION && m->message == WM_ERASEBKGND) messagesSeen.push_back({m->hwnd, m->message});
+  return CallNextHookEx(nullptr, code, wp, lp);
+}
+}  // namespace
+
+// Guards against a skinned window whose show sends every child window through the system's erase
+// pass before the program gets back to its loop (each child paints all of its pixels itself, so the
+// pass only costs time), or that leaves a child unpainted.
+TEST(SkinPaint, ShowingASkinnedWindowErasesNoChildOnTheWayAndPaintsThemAll) {
+  wintest::UseWin32Backend();
+  TForm form(nullptr);
+  form.SetBounds(80, 80, 300, 200);
+  auto* frame = Add<TsuiForm>(&form, 0, 0, 300, 200);
+  auto* group = Add<TsuiGroupBox>(frame, 10, 40, 200, 100);
+  Add<TsuiRadioButton>(group, 10, 20, 150, 17)->SetCaption("Dll antiga");
+  Add<TsuiButton>(frame, 210, 160, 80, 25)->SetCaption("Fechar");
+  messagesSeen.clear();
+  HHOOK hook = SetWindowsHookExW(WH_CALLWNDPROC, RecordErase, nullptr, GetCurrentThreadId());
+  ASSERT_NE(hook, nullptr);
+  form.Show();
+  UnhookWindowsHookEx(hook);
+  HWND h = Hwnd(&form);
+  int erased = 0;
+  for (const auto& [hwnd, message] : messagesSeen) erased += hwnd != h && IsChild(h, hwnd) && message == WM_ERASEBKGND;
+  EXPECT_EQ(erased, 0) << "the show erased child windows";
+
+  // The loop then paints every child (paint messages are posted, not sent).
+  std::vector<HWND> painted;
+  DWORD end = GetTickCount() + 300;
+  MSG msg;
+  while (static_cast<LONG>(end - GetTickCount()) > 0) {
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      if (msg.message == WM_PAINT && msg.hwnd != h) painted.push_back(msg.hwnd);
+      DispatchMessageW(&msg);
+    }
+    Sleep(5);
+  }
+  std::sort(painted.begin(), painted.end());
+  painted.erase(std::unique(painted.begin(), painted.end()), painted.end());
+  EXPECT_EQ(painted.size(), 2u) << "a child window was not painted";
+  EXPECT_TRUE(IsWindowVisible(h));
 }
 
 // Guards against a bar whose done part does not follow the position (or repaints only later).
@@ -458,36 +595,49 @@ TEST(SkinPaint, ProgressBarFillsTheDonePartAndNothingElse) {
 }
 
 // Guards against WM_PRINTCLIENT left to the default (nothing printed) or painted otherwise than the
-// screen: what a control prints into the DC given is what it shows, the skin over a system list too.
-// Child windows print themselves, so their areas are left out.
+// screen: what a control prints into the DC given is what it shows, the skin over a list too. A
+// windowless control prints as part of its host. Child windows print themselves, so their areas are
+// left out.
 TEST(SkinPaint, WhatAControlPrintsIsWhatItShows) {
   TShowcase s;
   TPixels screen(Hwnd(s.form));
   const struct {
     const char* name;
     TWinControl* control;
-  } cases[] = {{"progress bar", s.bar}, {"group box", s.group}, {"check box", s.checkOn}, {"combo box", s.combo}};
+  } cases[] = {{"progress bar", s.bar},
+               {"group box", s.group},
+               {"check box", s.checkOn},
+               {"combo box", s.combo},
+               {"frame", s.frame}};
   for (const auto& tc : cases) {
     SCOPED_TRACE(tc.name);
-    RECT rc;
-    GetClientRect(Hwnd(tc.control), &rc);
-    std::vector<std::uint32_t> printed = PrintedClient(Hwnd(tc.control), rc.right, rc.bottom);
-    ASSERT_EQ(printed.size(), static_cast<size_t>(rc.right) * rc.bottom);
-    auto underChild = [&](int x, int y) {
-      for (int i = 0; i < tc.control->ControlCount(); ++i)
-        if (auto* w = dynamic_cast<TWinControl*>(tc.control->Controls(i)); w && w->BoundsRect().Contains(x, y))
-          return true;
-      return false;
+    HWND host = Hwnd(tc.control->Host());
+    const TPoint o = tc.control->OriginInHost();
+    RECT hostRect;
+    GetClientRect(host, &hostRect);
+    std::vector<std::uint32_t> printed = PrintedClient(host, hostRect.right, hostRect.bottom);
+    ASSERT_EQ(printed.size(), static_cast<size_t>(hostRect.right) * hostRect.bottom);
+    const RECT rc{0, 0, std::min(tc.control->Width(), static_cast<int>(hostRect.right) - o.X),
+                  std::min(tc.control->Height(), static_cast<int>(hostRect.bottom) - o.Y)};
+    // Left out: child windows, which print themselves, and what the window's rounded corners cut off.
+    HRGN region = CreateRectRgn(0, 0, 0, 0);
+    const bool cut = GetWindowRgn(host, region) != ERROR;
+    auto leftOut = [&](int x, int y) {
+      POINT pt{x + o.X, y + o.Y};
+      return ChildWindowFromPointEx(host, pt, CWP_SKIPINVISIBLE) != host || (cut && !PtInRegion(region, pt.x, pt.y));
     };
+    POINT onScreen{o.X, o.Y};
+    MapWindowPoints(host, Hwnd(s.form), &onScreen, 1);
     int differing = 0, compared = 0;
     TRgb first{};
     for (int y = 0; y < rc.bottom; ++y)
       for (int x = 0; x < rc.right; ++x) {
-        if (underChild(x, y)) continue;
+        if (leftOut(x, y)) continue;
         ++compared;
-        TRgb p = FromPixel(printed[static_cast<size_t>(y) * rc.right + x]);
-        if (p != PixelIn(screen, *tc.control, x, y) && differing++ == 0) first = p;
+        TRgb p = FromPixel(printed[static_cast<size_t>(y + o.Y) * hostRect.right + x + o.X]);
+        if (p != screen.At(onScreen.x + x, onScreen.y + y) && differing++ == 0) first = p;
       }
+    DeleteObject(region);
     EXPECT_GT(compared, rc.right * 2);
     EXPECT_EQ(differing, 0) << "first differing printed pixel " << first;
   }

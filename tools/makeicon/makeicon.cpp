@@ -1,6 +1,7 @@
 // Draws the application icon (a white turnstile on a blue rounded square)
-// and writes it as a multi-image .ico: 256-colour and 32-bit images.
-// Usage: makeicon <output.ico>
+// and writes it as a multi-image .ico: 256-colour images as bitmaps, 32-bit images as PNG
+// (which Windows reads in icons since Vista), a seventh of their size as bitmaps.
+// Usage: makeicon <output.ico>     Build: g++ -O2 makeicon.cpp -o makeicon -lz
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -9,6 +10,8 @@
 #include <iostream>
 #include <string>
 #include <vector>
+
+#include <zlib.h>
 
 namespace {
 
@@ -182,6 +185,52 @@ std::vector<uint8_t> iconImage(int s, int bpp) {
   return o;
 }
 
+void putBig32(std::vector<uint8_t>& o, uint32_t v) {
+  for (int shift = 24; shift >= 0; shift -= 8) o.push_back(static_cast<uint8_t>(v >> shift));
+}
+
+void pngChunk(std::vector<uint8_t>& o, const char* type, const std::vector<uint8_t>& data) {
+  putBig32(o, static_cast<uint32_t>(data.size()));
+  std::vector<uint8_t> body(type, type + 4);
+  body.insert(body.end(), data.begin(), data.end());
+  o.insert(o.end(), body.begin(), body.end());
+  putBig32(o, static_cast<uint32_t>(crc32(0, body.data(), static_cast<uInt>(body.size()))));
+}
+
+// A 32-bit image as PNG: RGBA rows, top first, each with the row filter that compresses best.
+std::vector<uint8_t> pngImage(int s) {
+  auto img = render(s);
+  std::vector<uint8_t> best;
+  for (int filter = 0; filter <= 2; ++filter) {
+    std::vector<uint8_t> raw, prev(static_cast<size_t>(s) * 4, 0);
+    for (int j = 0; j < s; ++j) {
+      std::vector<uint8_t> row;
+      for (int i = 0; i < s; ++i)
+        for (uint8_t v : img[static_cast<size_t>(j) * s + i]) row.push_back(v);
+      raw.push_back(static_cast<uint8_t>(filter));
+      for (size_t k = 0; k < row.size(); ++k) {
+        uint8_t left = k >= 4 ? row[k - 4] : 0;
+        raw.push_back(static_cast<uint8_t>(row[k] - (filter == 1 ? left : filter == 2 ? prev[k] : 0)));
+      }
+      prev = row;
+    }
+    uLongf size = compressBound(static_cast<uLong>(raw.size()));
+    std::vector<uint8_t> packed(size);
+    compress2(packed.data(), &size, raw.data(), static_cast<uLong>(raw.size()), 9);
+    packed.resize(size);
+    if (best.empty() || packed.size() < best.size()) best = packed;
+  }
+  std::vector<uint8_t> o = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  std::vector<uint8_t> header;
+  putBig32(header, static_cast<uint32_t>(s));
+  putBig32(header, static_cast<uint32_t>(s));
+  header.insert(header.end(), {8, 6, 0, 0, 0});  // 8 bits, RGBA, deflate, no interlace
+  pngChunk(o, "IHDR", header);
+  pngChunk(o, "IDAT", best);
+  pngChunk(o, "IEND", {});
+  return o;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -192,7 +241,7 @@ int main(int argc, char** argv) {
   const std::vector<std::pair<int, int>> entries = {{48, 8}, {32, 8}, {16, 8}, {48, 32}, {32, 32}, {24, 32}, {16, 32}};
 
   std::vector<std::vector<uint8_t>> images;
-  for (auto [s, bpp] : entries) images.push_back(iconImage(s, bpp));
+  for (auto [s, bpp] : entries) images.push_back(bpp == 32 ? pngImage(s) : iconImage(s, bpp));
 
   std::vector<uint8_t> out;
   put16(out, 0);
