@@ -60,76 +60,40 @@ bool SamePayload(os::TOsServices& os, const std::string& path, const std::string
 
 }  // namespace
 
-TFileFacts FactsOfFile(os::TOsServices& os, const std::string& path) {
+namespace {
+
+// Size and version of what a reader reads; the version record is looked for a piece at a time.
+TFileFacts FactsOf(const std::function<std::unique_ptr<os::TFileReader>()>& open) {
   TFileFacts facts;
-  if (!os.FileExists(path)) return facts;
-  facts.Present = true;
   try {
-    std::unique_ptr<os::TFileReader> file = os.OpenForRead(path);
-    facts.Size = file->Size();
+    std::unique_ptr<os::TFileReader> reader = open();
+    if (!reader) return facts;
+    facts.Present = true;
+    facts.Size = reader->Size();
     TFileVersionScanner scanner;
     std::vector<std::uint8_t> buffer(kChunk);
     while (!scanner.Version())
-      if (std::size_t n = file->Read(buffer.data(), buffer.size()))
+      if (std::size_t n = reader->Read(buffer.data(), buffer.size()))
         scanner.Feed(buffer.data(), n);
       else
         break;
     if (scanner.Version()) facts.Version = scanner.Version()->Text();
   } catch (const os::EOSError& e) {
+    facts.Present = true;
     facts.Unreadable = "system code " + std::to_string(e.Code) + ", " + e.SystemText;
   }
   return facts;
+}
+
+}  // namespace
+
+TFileFacts FactsOfFile(os::TOsServices& os, const std::string& path) {
+  if (!os.FileExists(path)) return {};
+  return FactsOf([&] { return os.OpenForRead(path); });
 }
 
 TFileFacts FactsOfPayload(os::TOsServices& os, const std::string& number) {
-  TFileFacts facts;
-  try {
-    std::unique_ptr<os::TFileReader> payload = os.OpenRawResource(PayloadResourceName(number));
-    if (!payload) return facts;
-    facts.Present = true;
-    facts.Size = payload->Size();
-    TFileVersionScanner scanner;
-    std::vector<std::uint8_t> buffer(kChunk);
-    while (!scanner.Version())
-      if (std::size_t n = payload->Read(buffer.data(), buffer.size()))
-        scanner.Feed(buffer.data(), n);
-      else
-        break;
-    if (scanner.Version()) facts.Version = scanner.Version()->Text();
-  } catch (const os::EOSError& e) {
-    facts.Unreadable = "system code " + std::to_string(e.Code) + ", " + e.SystemText;
-  }
-  return facts;
-}
-
-std::vector<std::string> CarriedPayloads(os::TOsServices& os) {
-  std::vector<std::string> lines;
-  std::vector<std::uint8_t> buffer(kChunk);
-  for (int n = 1; n <= PayloadCount; ++n) {
-    std::string names;
-    for (const std::string& name : InstalledNames(n)) names += (names.empty() ? "" : " or ") + name;
-    std::string line = "Payload " + std::to_string(n) + " (" + names + "): ";
-    try {
-      std::unique_ptr<os::TFileReader> payload = os.OpenRawResource(PayloadResourceName(n));
-      if (!payload) {
-        lines.push_back(line + "missing");
-        continue;
-      }
-      TSha256 sha;
-      TFileVersionScanner version;
-      while (std::size_t got = payload->Read(buffer.data(), buffer.size())) {
-        sha.Feed(buffer.data(), got);
-        version.Feed(buffer.data(), got);
-      }
-      line += std::to_string(payload->Size()) + " bytes, " +
-              (version.Version() ? "version " + version.Version()->Text() : std::string("no version")) + ", SHA-256 " +
-              sha.HexDigest();
-    } catch (const os::EOSError& e) {
-      line += "unreadable (system code " + std::to_string(e.Code) + ", " + e.SystemText + ")";
-    }
-    lines.push_back(line);
-  }
-  return lines;
+  return FactsOf([&] { return os.OpenRawResource(PayloadResourceName(number)); });
 }
 
 std::string Describe(const TFileFacts& f) {
