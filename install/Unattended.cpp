@@ -96,6 +96,36 @@ TFileFacts FactsOfPayload(os::TOsServices& os, const std::string& number) {
   return FactsOf([&] { return os.OpenRawResource(PayloadResourceName(number)); });
 }
 
+std::vector<std::string> CarriedPayloads(os::TOsServices& os) {
+  std::vector<std::string> lines;
+  std::vector<std::uint8_t> buffer(kChunk);
+  for (int n = 1; n <= PayloadCount; ++n) {
+    std::string names;
+    for (const std::string& name : InstalledNames(n)) names += (names.empty() ? "" : " or ") + name;
+    std::string line = "Payload " + std::to_string(n) + " (" + names + "): ";
+    try {
+      std::unique_ptr<os::TFileReader> payload = os.OpenRawResource(PayloadResourceName(n));
+      if (!payload) {
+        lines.push_back(line + "missing");
+        continue;
+      }
+      TSha256 sha;
+      TFileVersionScanner version;
+      while (std::size_t got = payload->Read(buffer.data(), buffer.size())) {
+        sha.Feed(buffer.data(), got);
+        version.Feed(buffer.data(), got);
+      }
+      line += std::to_string(payload->Size()) + " bytes, " +
+              (version.Version() ? "version " + version.Version()->Text() : std::string("no version")) + ", SHA-256 " +
+              sha.HexDigest();
+    } catch (const os::EOSError& e) {
+      line += "unreadable (system code " + std::to_string(e.Code) + ", " + e.SystemText + ")";
+    }
+    lines.push_back(line);
+  }
+  return lines;
+}
+
 std::string Describe(const TFileFacts& f) {
   if (!f.Present) return "absent";
   if (!f.Unreadable.empty()) return "unreadable (" + f.Unreadable + ")";
