@@ -10,8 +10,6 @@ class TsuiGroupBox : public TWinControl {
  public:
   explicit TsuiGroupBox(TComponent* owner);
   TNativeKind NativeKind() const override { return TNativeKind::GroupBox; }
-  // Only a picture around its options: the window it stands in paints it.
-  bool HasOwnWindow() const override { return false; }
   TColor BorderColor() const { return borderColor_; }
   void SetBorderColor(TColor c) { borderColor_ = c; }
   // Stored setting; the look here does not depend on it.

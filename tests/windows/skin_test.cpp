@@ -541,8 +541,10 @@ TEST(SkinPaint, ShowingASkinnedWindowErasesNoChildOnTheWayAndPaintsThemAll) {
   form.SetBounds(80, 80, 300, 200);
   auto* frame = Add<TsuiForm>(&form, 0, 0, 300, 200);
   auto* group = Add<TsuiGroupBox>(frame, 10, 40, 200, 100);
-  Add<TsuiRadioButton>(group, 10, 20, 150, 17)->SetCaption("Dll antiga");
-  Add<TsuiButton>(frame, 210, 160, 80, 25)->SetCaption("Fechar");
+  auto* option = Add<TsuiRadioButton>(group, 10, 20, 150, 17);
+  option->SetCaption("Dll antiga");
+  auto* button = Add<TsuiButton>(frame, 210, 160, 80, 25);
+  button->SetCaption("Fechar");
   messagesSeen.clear();
   HHOOK hook = SetWindowsHookExW(WH_CALLWNDPROC, RecordErase, nullptr, GetCurrentThreadId());
   ASSERT_NE(hook, nullptr);
@@ -566,7 +568,11 @@ TEST(SkinPaint, ShowingASkinnedWindowErasesNoChildOnTheWayAndPaintsThemAll) {
   }
   std::sort(painted.begin(), painted.end());
   painted.erase(std::unique(painted.begin(), painted.end()), painted.end());
-  EXPECT_EQ(painted.size(), 2u) << "a child window was not painted";
+  // The group box has a window of its own (screen readers find its options inside it); the frame has
+  // none.
+  std::vector<HWND> children = {Hwnd(group), Hwnd(option), Hwnd(button)};
+  std::sort(children.begin(), children.end());
+  EXPECT_EQ(painted, children) << "a child window was not painted, or a windowless one has a window";
   EXPECT_TRUE(IsWindowVisible(h));
 }
 
