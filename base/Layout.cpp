@@ -213,6 +213,17 @@ class TApplyKind {
   const TLayoutRow& row_;
 };
 
+// Labels name their controls once every row is made: a label usually stands before its control.
+void NameControls(TCustomForm& window, std::span<const TLayoutRow> rows) {
+  for (const TLayoutRow& row : rows) {
+    const auto* s = std::get_if<TLabel3dSettings>(&row.Settings);
+    if (!s || !s->FocusControl) continue;
+    auto* target = dynamic_cast<TWinControl*>(window.FindComponent(s->FocusControl));
+    if (!target) Fail(row, std::string("no windowed control ") + s->FocusControl + " to name");
+    LayoutComponent<TLabel>(window, row.Name)->SetFocusControl(target);
+  }
+}
+
 void ApplyWindow(TCustomForm& window, const TWindowSettings& s) {
   if (s.Name) window.SetName(s.Name);
   if (s.Caption) window.SetCaption(s.Caption);
@@ -243,6 +254,7 @@ void BuildLayout(TCustomForm& window, const TWindowSettings& settings, std::span
       Fail(row, "a component that is not a control needs the settings of its kind");
     std::visit(TApplyKind(*c, row), row.Settings);
   }
+  NameControls(window, rows);
   if (bind) bind();
   if (settings.Bounds)
     window.SetBounds(settings.Bounds->Left, settings.Bounds->Top, settings.Bounds->Width(), settings.Bounds->Height());

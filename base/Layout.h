@@ -130,6 +130,8 @@ struct TLabel3dSettings {
   std::optional<T3DEffect> AStyle3D{};
   std::optional<bool> AShadeLTSet{};
   std::optional<bool> AutoSize{};
+  // The windowed control the label names; it may come later in the table.
+  const char* FocusControl = nullptr;
 };
 
 struct TPanelSettings {
@@ -200,7 +202,8 @@ struct TLayoutRow {
 // Applies the window's settings, makes the rows' components in table order (owned by the window,
 // which decides z-order, tab order and destruction order), calls bind, then sizes the window, so
 // that the resize this raises already reaches the handlers that bind attached.
-// A row that does not fit its kind or names a parent not made yet raises Exception.
+// A row that does not fit its kind, names a parent not made yet or a label's control that the window
+// lacks raises Exception.
 void BuildLayout(TCustomForm& window, const TWindowSettings& settings, std::span<const TLayoutRow> rows,
                  const std::function<void()>& bind = {});
 

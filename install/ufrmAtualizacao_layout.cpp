@@ -59,9 +59,11 @@ constexpr TLayoutRow kRows[] = {
      .Bounds = Bounds(182, 114, 197, 14),
      .Caption = "Selecione qual o modelo da catraca:",
      .Font = kText,
-     .Settings =
-         TLabel3dSettings{
-             .Transparent = true, .AStyle3D = T3DEffect::Normal3d, .AShadeLTSet = false, .AutoSize = true}},
+     .Settings = TLabel3dSettings{.Transparent = true,
+                                  .AStyle3D = T3DEffect::Normal3d,
+                                  .AShadeLTSet = false,
+                                  .AutoSize = true,
+                                  .FocusControl = "cbEscolha"}},
 
     // The strip along the bottom; made before the list so that "Fechar" and "Instalar" come
     // first in the tab order.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/core/Form.h"
+#include "framework/core/Label.h"
 
 namespace qev {
 
@@ -178,6 +179,8 @@ TWinControl::TWinControl(TComponent* owner) : TControl(owner) {}
 TWinControl::~TWinControl() {
   // Owned components go first, while this object is still whole.
   DestroyComponents();
+  // A label naming this control would otherwise keep a dangling pointer.
+  for (TLabel* label : namedBy_) label->focusControl_ = nullptr;
   // The host may be tracking the pointer over something inside this control.
   if (TWinControl* host = Parent() ? Parent()->Host() : nullptr; host && Contains(this, host->hover_))
     host->hover_ = nullptr;
@@ -271,6 +274,14 @@ void TWinControl::TextChanged() {
 void TWinControl::StateChanged() {
   if (peer_) peer_->StateChanged();
   Invalidate();
+}
+
+std::string TWinControl::AccessibleName() const {
+  const std::string& text = namedBy_.empty() ? Caption() : namedBy_.front()->Caption();
+  constexpr const char* kBlanks = " \t\r\n";
+  size_t first = text.find_first_not_of(kBlanks);
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
 }
 
 std::vector<TWinControl*> TWinControl::TabList() const { return tabList_; }

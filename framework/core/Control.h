@@ -13,6 +13,7 @@ namespace qev {
 
 class TWinControl;
 class TCustomForm;
+class TLabel;
 
 class TControl : public TComponent {
  public:
@@ -166,6 +167,12 @@ class TWinControl : public TControl {
     return false;
   }
 
+  // What a screen reader announces: the caption of the label that names the control (its
+  // FocusControl), else the control's own, without the blanks that pad it for the eye.
+  std::string AccessibleName() const;
+  // What it reads beside the name: a bar's percentage, a list's chosen item; empty for none.
+  virtual std::string AccessibleValue() const { return {}; }
+
   int ControlCount() const { return static_cast<int>(controls_.size()); }
   TControl* Controls(int i) const { return controls_.at(static_cast<size_t>(i)); }
 
@@ -232,6 +239,7 @@ class TWinControl : public TControl {
   friend class TControl;
 
  private:
+  friend class TLabel;
   void RealiseChildren();
   // Runs f on the peer of every windowed control hosted through this windowless one.
   template <class F>
@@ -243,6 +251,8 @@ class TWinControl : public TControl {
   bool realised_ = false;
   bool tabStop_ = false;
   TControl* hover_ = nullptr;
+  // The labels whose FocusControl this is, first set first; each forgets the control when it goes.
+  std::vector<TLabel*> namedBy_;
 };
 
 }  // namespace qev

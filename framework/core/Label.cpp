@@ -1,8 +1,19 @@
 #include "framework/core/Label.h"
 
+#include <algorithm>
+
 namespace qev {
 
 TLabel::TLabel(TComponent* owner) : TGraphicControl(owner) { SetBounds(0, 0, 65, 17); }
+
+TLabel::~TLabel() { SetFocusControl(nullptr); }
+
+void TLabel::SetFocusControl(TWinControl* c) {
+  if (c == focusControl_) return;
+  if (focusControl_) std::erase(focusControl_->namedBy_, this);
+  focusControl_ = c;
+  if (c) c->namedBy_.push_back(this);
+}
 
 void TLabel::SetTransparent(bool v) {
   if (v == transparent_) return;

@@ -8,6 +8,7 @@ namespace qev {
 class TLabel : public TGraphicControl {
  public:
   explicit TLabel(TComponent* owner);
+  ~TLabel() override;
 
   bool Transparent() const { return transparent_; }
   void SetTransparent(bool v);
@@ -20,6 +21,10 @@ class TLabel : public TGraphicControl {
   void SetAutoSize(bool v);
   bool WordWrap() const { return wordWrap_; }
   void SetWordWrap(bool v);
+  // The control this label names (screen readers announce it by the label's caption), and the one
+  // its accelerator would move the focus to.
+  TWinControl* FocusControl() const { return focusControl_; }
+  void SetFocusControl(TWinControl* c);
 
   void Paint(TCanvas& canvas) override;
 
@@ -31,11 +36,13 @@ class TLabel : public TGraphicControl {
   void AdjustSize() override;
 
  private:
+  friend class TWinControl;
   bool transparent_ = false;
   TAlignment alignment_ = TAlignment::taLeftJustify;
   bool showAccelChar_ = true;
   bool autoSize_ = true;
   bool wordWrap_ = false;
+  TWinControl* focusControl_ = nullptr;
 };
 
 }  // namespace qev

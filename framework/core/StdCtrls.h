@@ -45,6 +45,10 @@ class TCustomComboBox : public TWinControl {
   TNativeKind NativeKind() const override { return TNativeKind::ComboBox; }
   // Return and Escape belong to a dropped list (they pick or close), not to the form.
   bool WantsKeyFirst(std::uint16_t key) const override { return droppedDown_ && (key == vkReturn || key == vkEscape); }
+  // The chosen item's text.
+  std::string AccessibleValue() const override {
+    return itemIndex_ >= 0 ? items_[static_cast<size_t>(itemIndex_)] : "";
+  }
 
   bool DroppedDown() const { return droppedDown_; }
   // Opening marks the selected item in the dropped list.

@@ -27,6 +27,8 @@ class TsuiProgressBar : public TWinControl {
   void SetPosition(int v);
   int Percent() const { return ProgressPercent(min_, max_, position_); }
   std::string CaptionText() const { return std::to_string(Percent()) + "%"; }
+  // The percentage as the bar shows it.
+  std::string AccessibleValue() const override { return CaptionText(); }
   // Width of the done part inside the border, at least one pixel.
   int DoneWidth() const;
 

@@ -411,3 +411,30 @@ TEST(Label, AutoSizeFollowsCaptionAndFont) {
   label.SetCaption("a");
   EXPECT_EQ(label.BoundsRect(), Bounds(80, 40, 60, 4 * 22));
 }
+
+// Guards against a control named by a label that is gone, and a label pointing at a control that is
+// gone (a screen reader would read freed memory): either side going unties them.
+TEST(Label, NamesItsFocusControlUntilEitherGoes) {
+  headless::TScopedHeadless ws;
+  TWinControl parent(nullptr);
+  auto* list = new TWinControl(&parent);
+  list->SetCaption("  item  ");
+  auto* prompt = new TLabel(&parent);
+  prompt->SetCaption("Modelo:");
+  EXPECT_EQ(list->AccessibleName(), "item") << "its own caption, without the padding";
+  prompt->SetFocusControl(list);
+  EXPECT_EQ(list->AccessibleName(), "Modelo:");
+  auto* second = new TLabel(&parent);
+  second->SetCaption("Outro:");
+  second->SetFocusControl(list);
+  EXPECT_EQ(list->AccessibleName(), "Modelo:") << "the first label set names it";
+
+  delete prompt;
+  EXPECT_EQ(list->AccessibleName(), "Outro:");
+  second->SetFocusControl(nullptr);
+  EXPECT_EQ(list->AccessibleName(), "item");
+
+  second->SetFocusControl(list);
+  delete list;
+  EXPECT_EQ(second->FocusControl(), nullptr);
+}

@@ -50,6 +50,10 @@ TEST(Layout, ARowThatCannotBeBuiltIsRefusedWithItsName) {
         .Bounds = Bounds(0, 0, 1, 1),
         .Settings = TMessageDialogSettings{}}},
       {"a dialog without its own settings", {.Name = "bad", .Kind = TKind::MessageDialog}},
+      {"a label naming a windowless control",
+       {.Name = "bad", .Kind = TKind::Label3d, .Settings = TLabel3dSettings{.FocusControl = "line"}}},
+      {"a label naming nothing the window has",
+       {.Name = "bad", .Kind = TKind::Label3d, .Settings = TLabel3dSettings{.FocusControl = "nothing"}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

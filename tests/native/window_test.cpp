@@ -1,8 +1,11 @@
-// The installation window's rules: the model and the SDK option kept consistent, the bar's text.
+// The installation window's rules: the model and the SDK option kept consistent, the bar's text, and what a
+// screen reader announces of each control.
 #include <gtest/gtest.h>
 
+#include "components/Mylabel.h"
 #include "framework/skin/suiCheckBox.h"
 #include "framework/skin/suiComboBox.h"
+#include "framework/skin/suiGroupBox.h"
 #include "framework/skin/suiProgressBar.h"
 #include "install/ufrmAtualizacao.h"
 #include "tests/native/BaseFixture.h"
@@ -109,6 +112,39 @@ TEST_F(Window, FocusOrderWithTab) {
                                        "SDK EasyInner Versão 1",
                                        "SDK EasyInner Versão 2"};
   EXPECT_EQ(order, expected);
+}
+
+// Guards against a screen reader hearing a control of the wrong kind or without its name: the list
+// is named by its prompt label, buttons and options by their captions, the group box without the
+// blanks that pad its caption; the list and the bar tell what they show.
+TEST_F(Window, EachControlHasTheKindAndNameAScreenReaderAnnounces) {
+  ASSERT_EQ(form->Label3d1->FocusControl(), form->cbEscolha);
+  form->progresso->SetMax(7);
+  form->progresso->SetPosition(2);
+  form->cbEscolha->UserSelect(1);
+  const struct {
+    TWinControl* control;
+    TNativeKind kind;
+    const char* name;
+    const char* value;
+  } cases[] = {
+      {form->cbEscolha, TNativeKind::ComboBox,
+       "Selecione qual o modelo da catraca:", "2 - Catraca Biométrica ( vuzUzurovo2.exe )"},
+      {form->btInstalar, TNativeKind::PushButton, "Instalar", ""},
+      {form->btFechar, TNativeKind::PushButton, "Fechar", ""},
+      {form->opt1, TNativeKind::RadioButton, "Dll antiga", ""},
+      {form->opt2, TNativeKind::RadioButton, "SDK EasyInner Versão 1", ""},
+      {form->opt3, TNativeKind::RadioButton, "SDK EasyInner Versão 2", ""},
+      {form->suiGroupBox1, TNativeKind::GroupBox, "Selecione qual o SDK", ""},
+      {form->progresso, TNativeKind::ProgressBar, "", "28%"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.control->Name());
+    EXPECT_EQ(c.control->NativeKind(), c.kind);
+    EXPECT_EQ(c.control->AccessibleName(), c.name);
+    EXPECT_EQ(c.control->AccessibleValue(), c.value);
+    EXPECT_TRUE(c.control->HasOwnWindow()) << "a screen reader reaches only windows";
+  }
 }
 
 TEST_F(Window, FecharClosesTheWindow) {
