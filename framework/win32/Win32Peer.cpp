@@ -5,6 +5,7 @@
 
 #include "framework/core/Application.h"
 #include "framework/core/Exception.h"
+#include "framework/win32/Accessible.h"
 #include "framework/win32/GdiCanvas.h"
 #include "framework/win32/Handles.h"
 #include "framework/win32/NativeControls.h"
@@ -284,6 +285,7 @@ LRESULT TWin32Peer::WindowProc(UINT msg, WPARAM wp, LPARAM lp) {
     case PBM_GETPOS:
     case PBM_SETPOS:
     case PBM_GETRANGE: return OnStandardMessage(msg, wp, lp);
+    case WM_GETOBJECT: return OnGetObject(msg, wp, lp);
     case WM_CLOSE: return OnClose(msg, wp, lp);
     case WM_MOVE: return OnMove(msg, wp, lp);
     case WM_SIZE: return OnSize(msg, wp, lp);
@@ -423,6 +425,12 @@ LRESULT TWin32Peer::OnControlColor(UINT msg, WPARAM wp, LPARAM lp) {
 LRESULT TWin32Peer::OnStandardMessage(UINT msg, WPARAM wp, LPARAM lp) {
   LRESULT result = 0;
   if (!system_ && AnswerStandardMessage(control_, msg, wp, lp, result)) return result;
+  return CallDefault(msg, wp, lp);
+}
+
+LRESULT TWin32Peer::OnGetObject(UINT msg, WPARAM wp, LPARAM lp) {
+  LRESULT result = 0;
+  if (!system_ && AnswerGetObject(hwnd_, wp, lp, result)) return result;
   return CallDefault(msg, wp, lp);
 }
 

@@ -55,6 +55,7 @@ class TWin32Peer : public TWinPeer {
   LRESULT OnCommand(UINT msg, WPARAM wp, LPARAM lp);
   LRESULT OnControlColor(UINT msg, WPARAM wp, LPARAM lp);
   LRESULT OnStandardMessage(UINT msg, WPARAM wp, LPARAM lp);
+  LRESULT OnGetObject(UINT msg, WPARAM wp, LPARAM lp);
   // Messages of top-level forms; other windows leave them to the default.
   LRESULT OnClose(UINT msg, WPARAM wp, LPARAM lp);
   LRESULT OnMove(UINT msg, WPARAM wp, LPARAM lp);

@@ -238,15 +238,28 @@ bool TInstaller::Checked(const std::wstring& caption) const {
   return h && Send(h, BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
+HWND TInstaller::ModelList() const { return main_ ? FindChildOfClass(main_, L"COMBOBOX") : nullptr; }
+
+HWND TInstaller::ProgressBar() const {
+  HWND bar = nullptr;
+  if (main_)
+    EachDescendant(main_, [&](HWND h) {
+      if (Send(h, PBM_GETRANGE, FALSE, 0) <= 0) return true;
+      bar = h;
+      return false;
+    });
+  return bar;
+}
+
 bool TInstaller::ChooseModel(int item) {
-  HWND combo = main_ ? FindChildOfClass(main_, L"COMBOBOX") : nullptr;
+  HWND combo = ModelList();
   if (!combo || Send(combo, CB_SETCURSEL, static_cast<WPARAM>(item), 0) != item) return false;
   Send(GetParent(combo), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(combo), CBN_SELCHANGE), reinterpret_cast<LPARAM>(combo));
   return Model() == item;
 }
 
 int TInstaller::Model() const {
-  HWND combo = main_ ? FindChildOfClass(main_, L"COMBOBOX") : nullptr;
+  HWND combo = ModelList();
   return combo ? static_cast<int>(Send(combo, CB_GETCURSEL, 0, 0)) : -1;
 }
 
@@ -259,14 +272,7 @@ bool TInstaller::ChooseSdk(const std::wstring& caption) {
 
 TProgress TInstaller::Progress() const {
   TProgress p;
-  // The skinned bar is not of the system's class: it is the child that answers for a range.
-  HWND bar = nullptr;
-  if (main_)
-    EachDescendant(main_, [&](HWND h) {
-      if (Send(h, PBM_GETRANGE, FALSE, 0) <= 0) return true;
-      bar = h;
-      return false;
-    });
+  HWND bar = ProgressBar();
   if (!bar) return p;
   p.Position = static_cast<int>(Send(bar, PBM_GETPOS, 0, 0));
   p.Min = static_cast<int>(Send(bar, PBM_GETRANGE, TRUE, 0));

@@ -114,6 +114,10 @@ class TInstaller {
   bool Enabled(const std::wstring& caption) const;
   bool Checked(const std::wstring& caption) const;
 
+  // The model list, and the bar (not of the system's class: the child that answers for a range).
+  HWND ModelList() const;
+  HWND ProgressBar() const;
+
   // Picks a list item as a real selection does, so the program's change handler runs.
   bool ChooseModel(int item);
   int Model() const;

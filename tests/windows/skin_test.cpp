@@ -2,8 +2,9 @@
 // (standard messages, window texts, modal results) and what the skin paints (GDI pixels).
 #include <windows.h>
 #include <gtest/gtest.h>
-// commctrl.h needs windows.h first.
+// commctrl.h and oleacc.h need windows.h first.
 #include <commctrl.h>
+#include <oleacc.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -443,6 +444,44 @@ TEST(SkinMessages, ListDropsAndPicksWithKeysAndPointerAsADropDownListDoes) {
   EXPECT_EQ(list.bottom, 3 * s.combo->ItemHeight());
   key(WM_KEYDOWN, VK_ESCAPE);
   EXPECT_FALSE(dropped());
+}
+
+// Guards against a check box that a screen reader hears as a plain window, or whose state and
+// default action do not follow the box: its action marks an empty box and clears a marked one.
+TEST(SkinMessages, CheckBoxTellsAScreenReaderItsRoleStateAndAction) {
+  TShowcase s;
+  ASSERT_TRUE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)));
+  IAccessible* box = nullptr;
+  ASSERT_TRUE(SUCCEEDED(AccessibleObjectFromWindow(Hwnd(s.checkOff), static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+                                                   reinterpret_cast<void**>(&box))));
+  VARIANT self{};
+  self.vt = VT_I4;
+  self.lVal = CHILDID_SELF;
+  auto state = [&] {
+    VARIANT v{};
+    return SUCCEEDED(box->get_accState(self, &v)) && v.vt == VT_I4 ? v.lVal : -1;
+  };
+  auto text = [&](HRESULT (STDMETHODCALLTYPE IAccessible::*get)(VARIANT, BSTR*)) {
+    BSTR b = nullptr;
+    std::wstring t = SUCCEEDED((box->*get)(self, &b)) && b ? std::wstring(b, SysStringLen(b)) : L"?";
+    SysFreeString(b);
+    return t;
+  };
+  VARIANT role{};
+  ASSERT_TRUE(SUCCEEDED(box->get_accRole(self, &role)));
+  EXPECT_EQ(role.lVal, ROLE_SYSTEM_CHECKBUTTON);
+  EXPECT_EQ(text(&IAccessible::get_accName), L"Criar atalho");
+  EXPECT_EQ(state() & STATE_SYSTEM_CHECKED, 0);
+  EXPECT_EQ(text(&IAccessible::get_accDefaultAction), L"Marcar");
+
+  EXPECT_EQ(box->accDoDefaultAction(self), S_OK);
+  EXPECT_TRUE(wintest::PumpUntil([&] { return s.checkOff->Checked(); }, 2000)) << "the action did not mark it";
+  EXPECT_NE(state() & STATE_SYSTEM_CHECKED, 0);
+  EXPECT_EQ(text(&IAccessible::get_accDefaultAction), L"Desmarcar");
+  s.checkOff->SetEnabled(false);
+  EXPECT_NE(state() & STATE_SYSTEM_UNAVAILABLE, 0);
+  box->Release();
+  CoUninitialize();
 }
 
 // Guards against an edit that loses what is typed (its caret sent back on each change) or whose
