@@ -1,8 +1,11 @@
 // The base window realised as a native window under Wine: region, title-bar buttons, dialogs.
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 #include "base/uBD.h"
 #include "base/ufbase.h"
+#include "framework/core/Exception.h"
 #include "framework/win32/Text.h"
 #include "framework/win32/Win32WidgetSet.h"
 #include "tests/windows/WinTestSupport.h"
@@ -90,4 +93,40 @@ TEST_F(RealBase, StandardDialogsAreTopLevelWindowsAnsweredByClickMessages) {
     EXPECT_TRUE(textFound) << "the text is not the window text of a child";
     EXPECT_EQ(r, c.result);
   }
+}
+
+// Guards against a derived window whose show-time work fails and leaves it hidden (only a task-bar
+// entry), and against an access window that opens before its base window is on the screen.
+TEST(DerivedBaseWindow, AFailingShowLeavesItShownWithItsAccessWindowAfterIt) {
+  struct TDerived : TModelo {
+    explicit TDerived(TComponent* owner) : TModelo(owner) {
+      SetCaption("Janela derivada");
+      OnShow = [this](TObject* sender) {
+        FormShow(sender);
+        throw Exception("falha ao mostrar");
+      };
+    }
+  };
+  wintest::UseWin32Backend();
+  BD = new TBD(nullptr);
+  BD->TipoAcesso = 1;
+  auto* form = new TDerived(nullptr);
+  std::atomic<bool> baseShownUnderAccess{false};
+  {
+    wintest::TWindowWatcher watcher(L"frmAcesso2", [&](HWND access) {
+      baseShownUnderAccess = wintest::FindOwnWindow(L"Janela derivada") != nullptr;
+      PostMessageW(access, WM_CLOSE, 0, 0);
+    });
+    EXPECT_THROW(form->Show(), Exception);
+    EXPECT_TRUE(watcher.Found()) << "no access window";
+  }
+  EXPECT_TRUE(baseShownUnderAccess) << "the access window came before its base window";
+  HWND h = win32::WindowOf(form);
+  ASSERT_NE(h, nullptr);
+  EXPECT_TRUE(IsWindowVisible(h)) << "the window hid after its failing show";
+  EXPECT_TRUE(IsWindowEnabled(h)) << "the window does not take input after its failing show";
+  wintest::PumpUntil([] { return false; }, 100);
+  delete form;
+  delete BD;
+  BD = nullptr;
 }
