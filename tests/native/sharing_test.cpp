@@ -11,44 +11,21 @@
 #include "install/Payloads.h"
 #include "install/Unattended.h"
 #include "install/ufrmAtualizacao.h"
-#include "tests/native/BaseFixture.h"
+#include "tests/native/ProgramFixture.h"
 
 using namespace qev;
 using headless::TMemoryOs;
 
 namespace {
 
-const std::string kFolder = "C:\\QEV\\";
-const std::string kLog = "C:\\logs\\qev.txt";
+using qevtest::kFolder;
+using qevtest::kLog;
 const os::TProcessInfo kTool{"InnerTool.exe", 4412};
 
-std::vector<std::uint8_t> PayloadBytes(int n) {
-  return std::vector<std::uint8_t>(300 + static_cast<size_t>(n), static_cast<std::uint8_t>(n));
-}
-
-class Sharing : public testing::Test {
+class Sharing : public qevtest::ProgramWorld {
  protected:
-  void SetUp() override {
-    Application->Reset();
-    qevtest::AddPictures(os);
-    for (int n = 1; n <= PayloadCount; ++n) os.resources[PayloadResourceName(n)] = PayloadBytes(n);
-    os.AddFile(kFolder + "dados.mdb", {});
-    os.AddDirectory("C:\\logs");
-    os.registry["Software\\QEV3"]["Caminho"] = {os::TRegValueType::String, kFolder};
-    os::SetOs(&os);
-    ws->ModalHandler = [this](TCustomForm& form) -> TModalResult {
-      if (auto* dlg = dynamic_cast<TsuiDialogForm*>(&form)) dialogs.push_back(dlg->Text());
-      return mrOk;
-    };
-  }
-  void TearDown() override {
-    os::SetOs(nullptr);
-    Application->Reset();
-  }
-  int Run(const std::string& args) {
-    os.processCommandLine = "qevConfigura_Topdata.exe " + args;
-    Application->Reset();  // a new process each time
-    return RunProgram();
+  std::vector<std::uint8_t> PayloadBytes(int n) const override {
+    return std::vector<std::uint8_t>(300 + static_cast<size_t>(n), static_cast<std::uint8_t>(n));
   }
   // Presses "Instalar" once in an interactive run, after `before` has had its look at the window.
   void RunInteractive(const std::function<void()>& before = {}) {
@@ -61,19 +38,7 @@ class Sharing : public testing::Test {
     };
     EXPECT_EQ(Run("/LOG=\"" + kLog + "\""), kExitInPlace);
   }
-  std::string LogText() const {
-    auto b = os.FileBytes(kLog);
-    return std::string(b.begin(), b.end());
-  }
-  std::map<std::string, std::vector<std::uint8_t>> Folder() const {
-    std::map<std::string, std::vector<std::uint8_t>> all;
-    for (const std::string& name : os.FilesIn(kFolder)) all[name] = os.FileBytes(kFolder + name);
-    return all;
-  }
 
-  headless::TScopedHeadless ws;
-  TMemoryOs os;
-  std::vector<std::string> dialogs;
   int positionAfter = -1;
   bool enabledAfter = false;
 };

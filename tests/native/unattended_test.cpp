@@ -11,64 +11,32 @@
 #include "install/Payloads.h"
 #include "install/Unattended.h"
 #include "install/ufrmAtualizacao.h"
-#include "tests/native/BaseFixture.h"
+#include "tests/native/ProgramFixture.h"
 
 using namespace qev;
 using headless::TMemoryOs;
 
 namespace {
 
-const std::string kFolder = "C:\\QEV\\";
-const std::string kLog = "C:\\logs\\qev.txt";
-
-std::vector<std::uint8_t> PayloadBytes(int n) {
-  return std::vector<std::uint8_t>(500 + 11 * static_cast<size_t>(n), static_cast<std::uint8_t>(n));
-}
+using qevtest::kFolder;
+using qevtest::kLog;
 
 // The program on a workstation whose registry names an installation with old libraries.
-class Switches : public testing::Test {
+class Switches : public qevtest::ProgramWorld {
  protected:
+  std::vector<std::uint8_t> PayloadBytes(int n) const override {
+    return std::vector<std::uint8_t>(500 + 11 * static_cast<size_t>(n), static_cast<std::uint8_t>(n));
+  }
   void SetUp() override {
-    Application->Reset();
-    qevtest::AddPictures(os);
-    for (int n = 1; n <= PayloadCount; ++n) os.resources[PayloadResourceName(n)] = PayloadBytes(n);
-    os.AddFile(kFolder + "dados.mdb", {});
+    ProgramWorld::SetUp();
     os.AddFile(kFolder + "InnerTCP2.dll", {'o', 'l', 'd'});
-    os.AddDirectory("C:\\logs");
-    os.registry["Software\\QEV3"]["Caminho"] = {os::TRegValueType::String, kFolder};
-    os::SetOs(&os);
-    ws->ModalHandler = [this](TCustomForm& form) -> TModalResult {
-      if (auto* dlg = dynamic_cast<TsuiDialogForm*>(&form)) dialogs.push_back(dlg->Text());
-      return mrOk;
-    };
     // A window that waits for the operator would hang a deployment: say so if one runs its loop.
     ws->LoopScript = [this](TApplication& app) {
       loopRan = true;
       if (app.MainForm()) app.MainForm()->Close();
     };
   }
-  void TearDown() override {
-    os::SetOs(nullptr);
-    Application->Reset();
-  }
-  int Run(const std::string& args) {
-    os.processCommandLine = "\"C:\\Programa\\qevConfigura_Topdata.exe\" " + args;
-    Application->Reset();  // a new process each time
-    return RunProgram();
-  }
-  std::map<std::string, std::vector<std::uint8_t>> Folder() const {
-    std::map<std::string, std::vector<std::uint8_t>> all;
-    for (const std::string& name : os.FilesIn(kFolder)) all[name] = os.FileBytes(kFolder + name);
-    return all;
-  }
-  std::string LogText() const {
-    auto b = os.FileBytes(kLog);
-    return std::string(b.begin(), b.end());
-  }
 
-  headless::TScopedHeadless ws;
-  TMemoryOs os;
-  std::vector<std::string> dialogs;
   bool loopRan = false;
 };
 
