@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/uBD.h"
+#include "bench/Timing.h"
 #include "framework/skin/suiCheckBox.h"
 #include "framework/skin/suiComboBox.h"
 #include "framework/skin/suiDlg.h"
@@ -25,6 +26,9 @@ using namespace qev;
 
 namespace {
 
+using bench::Median;
+using bench::Now;
+
 // Every dialog is answered at once and never put on the screen, so the installation is timed,
 // not the drawing of its closing message.
 class TAnsweringWidgetSet : public win32::TWin32WidgetSet {
@@ -37,18 +41,6 @@ class TAnsweringWidgetSet : public win32::TWin32WidgetSet {
     return TWin32WidgetSet::CreatePeer(control);
   }
 };
-
-double Now() {
-  LARGE_INTEGER f, c;
-  QueryPerformanceFrequency(&f);
-  QueryPerformanceCounter(&c);
-  return static_cast<double>(c.QuadPart) / static_cast<double>(f.QuadPart);
-}
-
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
 
 }  // namespace
 

@@ -18,26 +18,16 @@
 #include <utility>
 #include <vector>
 
+#include "bench/Timing.h"
 #include "test_paths.h"
 
 namespace {
 
+using bench::Fastest;
+using bench::Median;
+using bench::Now;
+
 constexpr DWORD kLimitMs = 30000;
-
-double Now() {
-  LARGE_INTEGER f, c;
-  QueryPerformanceFrequency(&f);
-  QueryPerformanceCounter(&c);
-  return static_cast<double>(c.QuadPart) / static_cast<double>(f.QuadPart);
-}
-
-double Median(std::vector<double> v) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
-}
-
-double Fastest(const std::vector<double>& v) { return v.empty() ? 0 : *std::min_element(v.begin(), v.end()); }
 
 struct TProgramUnderTest {
   TProgramUnderTest(std::string l, std::wstring e, std::wstring t)
