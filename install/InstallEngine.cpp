@@ -100,8 +100,11 @@ std::string StagingPath(const std::string& target, std::uint32_t processId) {
   return target + ".~qev" + std::to_string(processId);
 }
 
-TStageResult StagePayload(os::TOsServices& os, const std::string& number, const std::string& target) {
-  TStageResult stage{{}, {target, StagingPath(target, os.ProcessId())}};
+namespace {
+
+// Writes the whole payload to a new temporary file and leaves it open and unflushed.
+TStageResult WriteStage(os::TOsServices& os, const std::string& number, const std::string& target) {
+  TStageResult stage{{}, {target, StagingPath(target, os.ProcessId()), nullptr}};
   const std::string& temporary = stage.File.Temporary;
   std::string name = PayloadResourceName(number);
   std::unique_ptr<os::TFileReader> payload;
@@ -115,7 +118,7 @@ TStageResult StagePayload(os::TOsServices& os, const std::string& number, const 
     stage.Result = Failure(TFileOutcome::ResourceNotFound, "Resource " + name + " not found");
     return stage;
   }
-  std::unique_ptr<os::TFileWriter> writer;
+  std::unique_ptr<os::TFileWriter>& writer = stage.File.Writer;
   try {
     writer = os.CreateNewFile(temporary);
   } catch (const os::EOSError& e) {
@@ -144,28 +147,58 @@ TStageResult StagePayload(os::TOsServices& os, const std::string& number, const 
   try {
     for (std::uint64_t left = payload->Size(); left > 0;) {
       reading = true;
-      std::size_t n =
-          payload->Read(buffer.get(), static_cast<std::size_t>(std::min<std::uint64_t>(left, bufferSize)));
+      std::size_t n = payload->Read(buffer.get(), static_cast<std::size_t>(std::min<std::uint64_t>(left, bufferSize)));
       if (n == 0) throw os::EOSError("Unexpected end of the payload", 38);
       reading = false;
       writer->Write(buffer.get(), n);
       left -= n;
     }
-    reading = false;
-    writer->Flush();
-    writer->Close();
   } catch (const os::EOSError& e) {
-    writer.reset();  // closed first, or the file could not be removed
-    RemoveQuietly(os, temporary);
+    DiscardStaged(os, stage.File);
     stage.Result = reading ? Failure(TFileOutcome::ReadError, "Stream read error", &e)
                            : Failure(TFileOutcome::WriteError, "Stream write error", &e);
   }
   return stage;
 }
 
-TFileResult ReplaceTarget(os::TOsServices& os, const TStagedFile& staged) {
+// Puts a written stage on the disk; on failure it is discarded and the result says why.
+void FlushStage(os::TOsServices& os, TStageResult& stage) {
+  if (!stage.Result.Written()) return;
   try {
-    os.ReplaceFile(staged.Temporary, staged.Target);
+    stage.File.Writer->Flush();
+  } catch (const os::EOSError& e) {
+    DiscardStaged(os, stage.File);
+    stage.Result = Failure(TFileOutcome::WriteError, "Stream write error", &e);
+  }
+}
+
+}  // namespace
+
+TStageResult StagePayload(os::TOsServices& os, const std::string& number, const std::string& target) {
+  TStageResult stage = WriteStage(os, number, target);
+  FlushStage(os, stage);
+  return stage;
+}
+
+std::vector<TStageResult> StagePayloads(os::TOsServices& os, const std::string& folder,
+                                        const std::vector<TPlanEntry>& plan,
+                                        const std::function<void(int staged)>& progress) {
+  std::vector<TStageResult> stages;
+  stages.reserve(plan.size());
+  for (const TPlanEntry& entry : plan) stages.push_back(WriteStage(os, entry.Number, TargetPath(folder, entry)));
+  // Flushed only once all are written: the disk then commits the new files together, not one by one.
+  int staged = 0;
+  for (TStageResult& stage : stages) {
+    FlushStage(os, stage);
+    if (stage.Result.Written() && progress) progress(++staged);
+  }
+  return stages;
+}
+
+TFileResult ReplaceTarget(os::TOsServices& os, TStagedFile& staged) {
+  try {
+    staged.Writer->RenameOver(staged.Target);
+    staged.Writer.reset();
   } catch (const os::EOSError& e) {
     DiscardStaged(os, staged);
     return CannotCreate(staged.Target, e);
@@ -173,7 +206,10 @@ TFileResult ReplaceTarget(os::TOsServices& os, const TStagedFile& staged) {
   return {};
 }
 
-void DiscardStaged(os::TOsServices& os, const TStagedFile& staged) { RemoveQuietly(os, staged.Temporary); }
+void DiscardStaged(os::TOsServices& os, TStagedFile& staged) {
+  staged.Writer.reset();  // closed first, or the file could not be removed
+  RemoveQuietly(os, staged.Temporary);
+}
 
 TFileResult WritePayload(os::TOsServices& os, const std::string& number, const std::string& target) {
   TStageResult stage = StagePayload(os, number, target);
@@ -279,18 +315,18 @@ TSetResult InstallSet(os::TOsServices& os, const std::string& folder, const std:
   };
 
   // Every payload on the disk beside its target before any target changes.
+  std::vector<TStageResult> stages = StagePayloads(os, folder, plan, progress);
   for (std::size_t i = 0; i < n; ++i) {
-    TSetFileResult& file = set.Files[i];
-    TStageResult stage = StagePayload(os, file.Entry.Number, file.Target);
-    if (!stage.Result.Written()) {
-      file.State = TSetFileState::Failed;
-      file.Result = stage.Result;
-      discardFrom(0);
-      return set;
-    }
-    staged[i] = stage.File;
-    file.State = TSetFileState::Staged;
-    if (progress) progress(static_cast<int>(i + 1));
+    staged[i] = std::move(stages[i].File);
+    if (stages[i].Result.Written()) set.Files[i].State = TSetFileState::Staged;
+  }
+  for (std::size_t i = 0; i < n; ++i) {
+    if (stages[i].Result.Written()) continue;
+    // The first failure is the one told; every other file stays as it was.
+    set.Files[i].State = TSetFileState::Failed;
+    set.Files[i].Result = stages[i].Result;
+    discardFrom(0);
+    return set;
   }
 
   // Then each target in turn, its old file kept aside until the whole set is in place.
@@ -304,7 +340,8 @@ TSetResult InstallSet(os::TOsServices& os, const std::string& folder, const std:
         os.MoveAside(file.Target, aside);
         kept[i] = aside;
       }
-      os.ReplaceFile(staged[i].Temporary, file.Target);
+      staged[i].Writer->RenameOver(file.Target);
+      staged[i].Writer.reset();
       file.State = TSetFileState::Written;
     } catch (const os::EOSError& e) {
       file.State = TSetFileState::Failed;

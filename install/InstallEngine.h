@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -49,10 +50,12 @@ struct TFileResult {
   bool Written() const { return Outcome == TFileOutcome::Written; }
 };
 
-// A payload whose bytes are on the disk in a temporary file beside its target.
+// A payload whose bytes are on the disk in a temporary file beside its target. The file stays
+// open until it replaces the target, so that the replacement opens nothing again.
 struct TStagedFile {
   std::string Target;
   std::string Temporary;
+  std::unique_ptr<os::TFileWriter> Writer;
 };
 
 struct TStageResult {
@@ -66,11 +69,17 @@ std::string StagingPath(const std::string& target, std::uint32_t processId);
 // Writes and flushes the payload to the temporary file; the target is not touched. On failure
 // no temporary file is left.
 TStageResult StagePayload(os::TOsServices& os, const std::string& number, const std::string& target);
+// The same for each entry of a plan, results in plan order: every payload is written first and
+// then each is flushed, so that the disk commits the new files together rather than one by one.
+// `staged` is told after each file on the disk.
+std::vector<TStageResult> StagePayloads(os::TOsServices& os, const std::string& folder,
+                                        const std::vector<TPlanEntry>& plan,
+                                        const std::function<void(int staged)>& progress = {});
 // Puts a staged file in its target's place in one step. On failure the target keeps its old
 // bytes and the temporary file is discarded.
-TFileResult ReplaceTarget(os::TOsServices& os, const TStagedFile& staged);
-// Removes a staged file that will not be put in place.
-void DiscardStaged(os::TOsServices& os, const TStagedFile& staged);
+TFileResult ReplaceTarget(os::TOsServices& os, TStagedFile& staged);
+// Closes and removes a staged file that will not be put in place.
+void DiscardStaged(os::TOsServices& os, TStagedFile& staged);
 
 // One file of the plan: staged, then put in place.
 TFileResult WritePayload(os::TOsServices& os, const std::string& number, const std::string& target);

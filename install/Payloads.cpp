@@ -2,16 +2,20 @@
 
 #include <algorithm>
 
-#include <iterator>
-
 namespace qev {
 
 namespace {
 
 enum class TModel { Card, Biometric };
 
+// Literal rows, so that no table is built when the program starts.
+struct TPlanRow {
+  const char* Number;
+  const char* FileName;
+};
+
 // What every installation writes first.
-const TPlanEntry kCommonEntries[] = {
+constexpr TPlanRow kCommonEntries[] = {
     {"9", "InnerTCPLib.dll"},
     {"10", "InnerPendrive.dll"},
     {"11", "InnerTCP2.dll"},
@@ -22,10 +26,10 @@ const TPlanEntry kCommonEntries[] = {
 struct TSdkRow {
   TModel Model;
   int Option;  // 1 to 3: opt1 "Dll antiga", opt2 and opt3 the two EasyInner SDKs
-  std::vector<TPlanEntry> Entries;
+  TPlanRow Entries[3];
 };
 
-const TSdkRow kSdkRows[] = {
+constexpr TSdkRow kSdkRows[] = {
     {TModel::Card, 1, {{"1", "vuzUzurovo.exe"}, {"5", "Inner2k.dll"}, {"7", "EasyInner.dll"}}},
     {TModel::Card, 2, {{"2", "vuzUzurovo.exe"}, {"6", "Inner2k.dll"}, {"7", "EasyInner.dll"}}},
     {TModel::Card, 3, {{"3", "vuzUzurovo.exe"}, {"6", "Inner2k.dll"}, {"8", "EasyInner.dll"}}},
@@ -43,10 +47,13 @@ std::string PayloadResourceName(int number) { return PayloadResourceName(std::to
 std::vector<TPlanEntry> InstallationPlan(int modelIndex, bool opt1, bool opt2, bool opt3) {
   TModel model = modelIndex == CardModelIndex ? TModel::Card : TModel::Biometric;
   const bool selected[] = {opt1, opt2, opt3};
-  std::vector<TPlanEntry> plan(std::begin(kCommonEntries), std::end(kCommonEntries));
+  std::vector<TPlanEntry> plan;
+  for (const TPlanRow& e : kCommonEntries) plan.push_back({e.Number, e.FileName});
   // Each option is tested on its own; the window keeps exactly one selected.
   for (const TSdkRow& row : kSdkRows)
-    if (row.Model == model && selected[row.Option - 1]) plan.insert(plan.end(), row.Entries.begin(), row.Entries.end());
+    if (row.Model == model && selected[row.Option - 1])
+      for (const TPlanRow& e : row.Entries)
+        if (e.Number) plan.push_back({e.Number, e.FileName});
   return plan;
 }
 

@@ -8,6 +8,7 @@
 #include "base/ufbase.h"
 #include "framework/os/OsServices.h"
 #include "install/CommandLine.h"
+#include "install/InstallEngine.h"
 
 namespace qev {
 
@@ -58,10 +59,13 @@ class TfrmAtualizacao : public TModelo {
  private:
   // Who held each target before the writing began, for the installation log.
   std::map<std::string, std::vector<os::TProcessInfo>> heldBefore_;
+  // Payloads the click wrote to the disk ahead, each waiting for the GravaRecurso of its target.
+  std::vector<TStageResult> staged_;
   // Sets a dialog's text, writes it to the installation log and shows it.
   void Mostra(TsuiMessageDialog* dialog, const std::string& text);
   void CreateInstallationLayout();
-  // Writes one payload into one file; reports its own failure and returns false.
+  // Writes one payload into one file, putting in place what the click staged for it; reports its
+  // own failure and returns false.
   bool GravaRecurso(const std::string& number, const std::string& path);
 };
 

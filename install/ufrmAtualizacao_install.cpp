@@ -1,5 +1,7 @@
 // The installation as the operator sees it: the guards, the folder, one file per plan entry,
 // each written by the engine and reported in the window's dialogs.
+#include <algorithm>
+
 #include "framework/core/Application.h"
 #include "framework/skin/suiCheckBox.h"
 #include "framework/skin/suiComboBox.h"
@@ -53,6 +55,12 @@ void TfrmAtualizacao::btInstalarClick(TObject*) {
   }
   const std::vector<TPlanEntry> plan =
       InstallationPlan(cbEscolha->ItemIndex(), opt1->Checked(), opt2->Checked(), opt3->Checked());
+  // What a run cut short by an error left staged is ours to remove, before the folder is cleaned.
+  auto discardStaged = [&] {
+    for (TStageResult& stage : staged_) DiscardStaged(os, stage.File);
+    staged_.clear();
+  };
+  discardStaged();
   CleanLeftovers(os, *folder, plan);
 
   heldBefore_.clear();
@@ -65,9 +73,12 @@ void TfrmAtualizacao::btInstalarClick(TObject*) {
   }
 
   progresso->SetMax(FullPlanLength);
+  // Every payload goes to the disk beside its target first: flushed together, they cost less.
+  staged_ = StagePayloads(os, *folder, plan);
   int failed = 0;
   for (const TPlanEntry& entry : plan)
     if (!GravaRecurso(entry.Number, TargetPath(*folder, entry))) ++failed;
+  discardStaged();
   lock.reset();
 
   Screen->SetCursor(TCursor::crDefault);
@@ -88,7 +99,15 @@ bool TfrmAtualizacao::GravaRecurso(const std::string& number, const std::string&
     old = FactsOfFile(os, path);
     if (auto it = heldBefore_.find(path); it != heldBefore_.end()) holders = it->second;
   }
-  TFileResult result = WritePayload(os, number, path);
+  TFileResult result;
+  auto stage =
+      std::find_if(staged_.begin(), staged_.end(), [&](const TStageResult& s) { return s.File.Target == path; });
+  if (stage == staged_.end()) {
+    result = WritePayload(os, number, path);
+  } else {
+    result = stage->Result.Written() ? ReplaceTarget(os, stage->File) : stage->Result;
+    staged_.erase(stage);
+  }
   if (!result.Written()) holders = os.FileHolders(path);
   std::string outcome = result.Written() ? "written" : DescribeFailure(result, holders) + "; kept as it was";
   if (result.Written() && !holders.empty()) outcome += " (it was in use by " + HoldersLogText(holders) + ")";

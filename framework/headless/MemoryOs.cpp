@@ -42,8 +42,15 @@ class TMemoryWriter : public os::TFileWriter {
     const auto* p = static_cast<const std::uint8_t*>(data);
     bytes.insert(bytes.end(), p, p + size);
   }
-  void Flush() override {}
+  void Flush() override {
+    if (auto f = fs_.failingFlushes.find(key_); f != fs_.failingFlushes.end())
+      throw os::EOSError("The request could not be performed because of an I/O device error", f->second);
+  }
   void Close() override {}
+  void RenameOver(const std::string& target) override {
+    const std::string name = fs_.fileNames[key_];  // a copy: the rename drops the entry
+    fs_.ReplaceFile(name, target);
+  }
 
  private:
   TMemoryOs& fs_;

@@ -29,6 +29,8 @@ class TMemoryOs : public os::TOsServices {
   // Renames and replacements that fail, by the lower-case path of the file that would be
   // created, with the system's error code.
   std::map<std::string, std::uint32_t> failingMoves;
+  // Files whose flush to the disk fails, by lower-case path, with the system's error code.
+  std::map<std::string, std::uint32_t> failingFlushes;
   // Folders (lower case, final backslash) whose lock another process holds, and those this one holds.
   std::set<std::string> foreignLocks;
   std::set<std::string> heldLocks;

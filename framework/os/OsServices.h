@@ -43,6 +43,10 @@ class TFileWriter {
   // Puts what was written on the disk.
   virtual void Flush() = 0;
   virtual void Close() = 0;
+  // Puts this file, still open, in target's place in one step, replacing a file that is there,
+  // then closes it; the caller flushes first. Target is in the same folder. A read-only target
+  // is refused as Windows refuses it. On failure the file stays open under its own name.
+  virtual void RenameOver(const std::string& target) = 0;
 };
 
 // A file being read; every failure raises EOSError.
@@ -95,7 +99,7 @@ class TOsServices {
   virtual bool DirectoryExists(const std::string& path) = 0;
   // True only for a file; a folder of that name does not count.
   virtual bool FileExists(const std::string& path) = 0;
-  // Creates a new file that must not exist yet, without sharing.
+  // Creates a new file that must not exist yet, without sharing; it can be renamed while open.
   virtual std::unique_ptr<TFileWriter> CreateNewFile(const std::string& path) = 0;
   // Puts source in target's place in one step, on the disk before returning.
   virtual void ReplaceFile(const std::string& source, const std::string& target) = 0;

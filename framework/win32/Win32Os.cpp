@@ -52,6 +52,13 @@ class TWin32Key : public os::TRegistryKey {
   TRegKey key_;
 };
 
+// Windows refuses to replace a read-only file; Wine would, so say it ourselves.
+void RefuseReadOnly(const std::wstring& path) {
+  DWORD attributes = GetFileAttributesW(path.c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
+    throw os::EOSError(SysErrorMessage(ERROR_ACCESS_DENIED), ERROR_ACCESS_DENIED);
+}
+
 class TWin32Writer : public os::TFileWriter {
  public:
   explicit TWin32Writer(HANDLE h) : file_(h) {}
@@ -69,6 +76,21 @@ class TWin32Writer : public os::TFileWriter {
     if (!FlushFileBuffers(file_.get())) ThrowLastError();
   }
   void Close() override { file_.reset(); }
+  void RenameOver(const std::string& target) override {
+    std::wstring path = Widen(target);
+    RefuseReadOnly(path);
+    // Through the open handle: no second opening of either file, as MoveFileEx would make.
+    const DWORD nameBytes = static_cast<DWORD>(path.size() * sizeof(wchar_t));
+    std::vector<std::uint8_t> buffer(sizeof(FILE_RENAME_INFO) + nameBytes);
+    auto* info = reinterpret_cast<FILE_RENAME_INFO*>(buffer.data());
+    info->ReplaceIfExists = TRUE;
+    info->RootDirectory = nullptr;
+    info->FileNameLength = nameBytes;
+    std::copy(path.begin(), path.end(), info->FileName);
+    if (!SetFileInformationByHandle(file_.get(), FileRenameInfo, info, static_cast<DWORD>(buffer.size())))
+      ThrowLastError();
+    file_.reset();
+  }
 
  private:
   TFileHandle file_;
@@ -96,7 +118,8 @@ bool TWin32Os::FileExists(const std::string& path) {
 }
 
 std::unique_ptr<os::TFileWriter> TWin32Os::CreateNewFile(const std::string& path) {
-  HANDLE h = CreateFileW(Widen(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+  HANDLE h =
+      CreateFileW(Widen(path).c_str(), GENERIC_WRITE | DELETE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (h == INVALID_HANDLE_VALUE) ThrowLastError();
   return std::make_unique<TWin32Writer>(h);
 }
@@ -113,18 +136,14 @@ std::unique_ptr<os::TFileWriter> TWin32Os::OpenForAppend(const std::string& path
 }
 
 void TWin32Os::ReplaceFile(const std::string& source, const std::string& target) {
-  // Windows refuses to replace a read-only file; Wine would, so say it ourselves.
-  DWORD attributes = GetFileAttributesW(Widen(target).c_str());
-  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
-    throw os::EOSError(SysErrorMessage(ERROR_ACCESS_DENIED), ERROR_ACCESS_DENIED);
-  if (!MoveFileExW(Widen(source).c_str(), Widen(target).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+  std::wstring to = Widen(target);
+  RefuseReadOnly(to);
+  if (!MoveFileExW(Widen(source).c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
     ThrowLastError();
 }
 
 void TWin32Os::MoveAside(const std::string& path, const std::string& newPath) {
-  DWORD attributes = GetFileAttributesW(Widen(path).c_str());
-  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
-    throw os::EOSError(SysErrorMessage(ERROR_ACCESS_DENIED), ERROR_ACCESS_DENIED);
+  RefuseReadOnly(Widen(path));
   if (!MoveFileExW(Widen(path).c_str(), Widen(newPath).c_str(), MOVEFILE_WRITE_THROUGH)) ThrowLastError();
 }
 

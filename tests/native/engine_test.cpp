@@ -81,6 +81,9 @@ TEST(InstallEngine, AFailedFileKeepsItsOldBytesAndLeavesNoTemporaryFile) {
        112},
       {"the program's own file unreadable half way", [](TMemoryOs& os) { os.failingResourceReads["RECURSO11"] = 1000; },
        TFileOutcome::ReadError, "Stream read error", 21},
+      {"the written bytes never reach the disk",
+       [](TMemoryOs& os) { os.failingFlushes[TMemoryOs::Lower(kTemporary)] = 1117; }, TFileOutcome::WriteError,
+       "Stream write error", 1117},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

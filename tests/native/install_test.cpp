@@ -1,6 +1,8 @@
 // The installation procedure against in-memory os services, with faults injected.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "framework/skin/suiCheckBox.h"
 #include "framework/skin/suiComboBox.h"
 #include "framework/skin/suiProgressBar.h"
@@ -90,6 +92,12 @@ TEST_F(Install, FullRunOfEachPlan) {
       EXPECT_EQ(os.FileBytes(kFolder + e.FileName), PayloadBytes(std::stoi(e.Number))) << e.FileName;
     }
     EXPECT_EQ(Replaced(), expected);
+    // Every payload is on the disk beside its target before the first target changes.
+    const auto firstReplace = std::find_if(os.writeLog.begin(), os.writeLog.end(),
+                                           [](const std::string& l) { return l.rfind("replace ", 0) == 0; });
+    EXPECT_EQ(std::count_if(os.writeLog.begin(), firstReplace,
+                            [](const std::string& l) { return l.rfind("create ", 0) == 0; }),
+              static_cast<std::ptrdiff_t>(c.plan.size()));
     EXPECT_EQ(form->progresso->Position(), c.position);
     EXPECT_EQ(form->progresso->Max(), 7);
     EXPECT_EQ(shownTexts, std::vector<std::string>{kSuccess});
@@ -246,6 +254,12 @@ TEST_F(Install, FaultsOfOneFile) {
        [](Install& t) {
          t.os.AddFile(kFolder + "InnerTCPLib.dll", {1, 2, 3});
          t.os.diskSpace = 500;
+       },
+       "Stream write error"},
+      {"the bytes never reach the disk",
+       [](Install& t) {
+         t.os.AddFile(kFolder + "InnerTCPLib.dll", {1, 2, 3});
+         t.os.failingFlushes[headless::TMemoryOs::Lower(kFolder + "InnerTCPLib.dll.~qev4242")] = 1117;
        },
        "Stream write error"},
   };

@@ -64,6 +64,8 @@ TEST_F(InstallSetTest, AnyFailureLeavesTheFolderAsItWas) {
   } const cases[] = {
       {"a payload missing: nothing is replaced", [](TMemoryOs& o) { o.resources.erase("RECURSO8"); }, 6, 0},
       {"the disk fills while writing", [](TMemoryOs& o) { o.diskSpace = 50; }, 0, 112},
+      {"a payload never reaches the disk",
+       [](TMemoryOs& o) { o.failingFlushes[TMemoryOs::Lower(kFolder + "Inner2k.dll.~qev4242")] = 1117; }, 5, 1117},
       {"a target held open: the files before it are put back",
        [](TMemoryOs& o) { o.lockedFiles.insert(TMemoryOs::Lower(kFolder + "InnerTCP.DLL")); }, 3, 32},
       {"a read-only target", [](TMemoryOs& o) { o.readOnlyFiles.insert(TMemoryOs::Lower(kFolder + "InnerTCP2.dll")); },
