@@ -71,7 +71,7 @@ int main() {
   PROCESS_MEMORY_COUNTERS before{};
   GetProcessMemoryInfo(GetCurrentProcess(), &before, sizeof(before));
 
-  const int rounds = 15;
+  const int rounds = 51;
   std::vector<double> installs, copies, durableCopies;
   for (int i = 0; i < rounds; ++i) {
     double t0 = Now();

@@ -62,7 +62,7 @@ echo "== bench_start (large payloads: 12 x 16 MB)" | tee -a "$log"
 run build/windows/bench/bench_start.exe --label "12 x 16 MB" "$(wine_path "$build16/qevConfigura_Topdata.exe")"
 if [ $large -eq 1 ]; then
   echo "== bench_start (large payloads: 12 x 64 MB)" | tee -a "$log"
-  run build/windows/bench/bench_start.exe --runs 5 --label "12 x 64 MB" "$(wine_path "$build64/qevConfigura_Topdata.exe")"
+  run build/windows/bench/bench_start.exe --label "12 x 64 MB" "$(wine_path "$build64/qevConfigura_Topdata.exe")"
   echo "== one installation from the 64 MB build, as an operator would, checked byte for byte" | tee -a "$log"
   prefix="$wine_dir/prefix"
   rm -rf "$prefix/drive_c/qev-bench-64" && mkdir -p "$prefix/drive_c/qev-bench-64" && : >"$prefix/drive_c/qev-bench-64/dados.mdb"
