@@ -305,21 +305,17 @@ TSetResult InstallSet(os::TOsServices& os, const std::string& folder, const std:
     set.Files.push_back(file);
   }
   const std::size_t n = set.Files.size();
-  std::vector<TStagedFile> staged(n);
-
-  auto discardFrom = [&](std::size_t first) {
-    for (std::size_t i = first; i < n; ++i) {
-      if (set.Files[i].State == TSetFileState::Staged) DiscardStaged(os, staged[i]);
-      if (set.Files[i].State != TSetFileState::Failed) set.Files[i].State = TSetFileState::KeptAsItWas;
-    }
-  };
 
   // Every payload on the disk beside its target before any target changes.
   std::vector<TStageResult> stages = StagePayloads(os, folder, plan, progress);
-  for (std::size_t i = 0; i < n; ++i) {
-    staged[i] = std::move(stages[i].File);
+  auto discardFrom = [&](std::size_t first) {
+    for (std::size_t i = first; i < n; ++i) {
+      if (set.Files[i].State == TSetFileState::Staged) DiscardStaged(os, stages[i].File);
+      if (set.Files[i].State != TSetFileState::Failed) set.Files[i].State = TSetFileState::KeptAsItWas;
+    }
+  };
+  for (std::size_t i = 0; i < n; ++i)
     if (stages[i].Result.Written()) set.Files[i].State = TSetFileState::Staged;
-  }
   for (std::size_t i = 0; i < n; ++i) {
     if (stages[i].Result.Written()) continue;
     // The first failure is the one told; every other file stays as it was.
@@ -340,13 +336,13 @@ TSetResult InstallSet(os::TOsServices& os, const std::string& folder, const std:
         os.MoveAside(file.Target, aside);
         kept[i] = aside;
       }
-      staged[i].Writer->RenameOver(file.Target);
-      staged[i].Writer.reset();
+      stages[i].File.Writer->RenameOver(file.Target);
+      stages[i].File.Writer.reset();
       file.State = TSetFileState::Written;
     } catch (const os::EOSError& e) {
       file.State = TSetFileState::Failed;
       file.Result = CannotCreate(file.Target, e);
-      DiscardStaged(os, staged[i]);
+      DiscardStaged(os, stages[i].File);
       if (!kept[i].empty()) {
         try {
           os.ReplaceFile(kept[i], file.Target);

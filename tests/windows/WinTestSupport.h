@@ -48,6 +48,9 @@ bool PumpUntil(const std::function<bool()>& done, DWORD ms);
 // A file's bytes; empty when it cannot be read.
 std::vector<char> ReadBytes(const std::wstring& path);
 
+// Removes a test's folder (final backslash) with its files, read-only ones too, and empty subfolders.
+void RemoveFolder(const std::wstring& folder);
+
 // A visible top-level window of this process with exactly this title, or null.
 HWND FindOwnWindow(const std::wstring& title);
 

@@ -43,7 +43,7 @@ class RealInstall : public ::testing::Test {
     wchar_t temp[MAX_PATH];
     GetTempPathW(MAX_PATH, temp);
     folder = std::wstring(temp) + L"qev install test\\";
-    Clean();
+    wintest::RemoveFolder(folder);
     CreateDirectoryW(folder.c_str(), nullptr);
     WriteBytes(folder + L"dados.mdb", "");
     SetCaminho(REG_SZ, folder);
@@ -54,14 +54,7 @@ class RealInstall : public ::testing::Test {
     delete form;
     delete BD;
     RegDeleteKeyW(HKEY_CURRENT_USER, L"Software\\QEV3");
-    Clean();
-  }
-  void Clean() {
-    for (const auto& name : FilesIn(folder)) {
-      SetFileAttributesW((folder + name).c_str(), FILE_ATTRIBUTE_NORMAL);
-      DeleteFileW((folder + name).c_str());
-    }
-    RemoveDirectoryW(folder.c_str());
+    wintest::RemoveFolder(folder);
   }
   void SetCaminho(DWORD type, const std::wstring& text) {
     HKEY key;

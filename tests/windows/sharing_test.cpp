@@ -20,23 +20,6 @@ std::wstring TempFolder(const std::wstring& name) {
   return std::wstring(temp) + name + L" " + std::to_wstring(GetCurrentProcessId()) + L"\\";
 }
 
-void RemoveFolder(const std::wstring& folder) {
-  WIN32_FIND_DATAW fd;
-  HANDLE h = FindFirstFileW((folder + L"*").c_str(), &fd);
-  if (h != INVALID_HANDLE_VALUE) {
-    do {
-      std::wstring name = fd.cFileName;
-      if (name == L"." || name == L"..") continue;
-      if (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-        RemoveDirectoryW((folder + name).c_str());
-      else
-        DeleteFileW((folder + name).c_str());
-    } while (FindNextFileW(h, &fd));
-    FindClose(h);
-  }
-  RemoveDirectoryW(folder.c_str());
-}
-
 bool Touch(const std::wstring& path) {
   HANDLE h = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
   if (h == INVALID_HANDLE_VALUE) return false;
@@ -91,12 +74,12 @@ class Sharing : public ::testing::Test {
  protected:
   void SetUp() override {
     folder = TempFolder(L"QEV Instala\u00e7\u00e3o partilhada");
-    RemoveFolder(folder);
+    wintest::RemoveFolder(folder);
     ASSERT_TRUE(CreateDirectoryW(folder.c_str(), nullptr));
   }
   void TearDown() override {
-    RemoveFolder(folder);
-    RemoveFolder(TempFolder(L"qev holder ready"));
+    wintest::RemoveFolder(folder);
+    wintest::RemoveFolder(TempFolder(L"qev holder ready"));
   }
   std::string Path(const std::wstring& name) const { return win32::Narrow(folder + name); }
 
